@@ -1,0 +1,25 @@
+# lumo_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11])
+#
+# One QtTest executable registered with CTest. Tests run with TZ=UTC on the
+# offscreen platform; X11 tests need a real window system (popups on a
+# screen, drag-and-drop loops, the cursor) and use the xcb platform on the
+# display of the run (scripts/test.sh provides one through xvfb-run). They
+# share that display, so they never run at the same time as each other.
+function(lumo_add_test name)
+    cmake_parse_arguments(arg "X11" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE QLumoControl Qt5::Test ${arg_LIBS})
+    # White-box tests may include the private state headers beside their owners.
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    add_test(NAME ${name} COMMAND ${name})
+    if(arg_X11)
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;TZ=UTC"
+            RESOURCE_LOCK x11_display
+            LABELS "x11")
+    else()
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC")
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the library and its demo application, then starts the demo.
+# Without a display, or with --screenshot FILE, the demo renders its window
+# offscreen into a PNG file and exits.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir="${QLUMOCONTROL_BUILD_ROOT:-$root/build}/demo"
+
+"$root/scripts/setup-deps.sh"
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target qlumocontrol-demo
+
+demo="$build_dir/examples/demo/qlumocontrol-demo"
+if [ "$#" -eq 0 ] && [ -z "${DISPLAY-}" ] && [ -z "${WAYLAND_DISPLAY-}" ]; then
+    shot="$root/build/demo-screenshot.png"
+    echo "No display found: rendering the demo window into $shot"
+    exec env QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$shot"
+fi
+case " $* " in
+    *" --screenshot "*) exec env QT_QPA_PLATFORM=offscreen "$demo" "$@" ;;
+esac
+exec "$demo" "$@"
