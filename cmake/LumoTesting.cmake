@@ -5,6 +5,7 @@
 # screen, drag-and-drop loops, the cursor) and use the xcb platform on the
 # display of the run (scripts/test.sh provides one through xvfb-run). They
 # share that display, so they never run at the same time as each other.
+# Widgets need no OpenGL, so the xcb plugin is kept from loading a GL driver.
 function(lumo_add_test name)
     cmake_parse_arguments(arg "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
@@ -14,7 +15,7 @@ function(lumo_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     if(arg_X11)
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=xcb;TZ=UTC"
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;TZ=UTC"
             RESOURCE_LOCK x11_display
             LABELS "x11")
     else()
