@@ -1,0 +1,31 @@
+#ifndef QNOFOCUSFRAMEDELEGATE_H
+#define QNOFOCUSFRAMEDELEGATE_H
+
+#include "qlumocontrol_global.h"
+
+#include <QItemDelegate>
+
+/*!
+    \class QNoFocusFrameDelegate
+    \brief A QItemDelegate that paints items without the focus frame.
+
+    Background, decoration, text and check box are painted exactly as by
+    QItemDelegate; only the rectangle around the item with the keyboard
+    focus is left out. A host installs it with
+    QAbstractItemView::setItemDelegate() or its per-row and per-column
+    relatives.
+*/
+class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit QNoFocusFrameDelegate(QObject *parent = nullptr);
+    ~QNoFocusFrameDelegate() override;
+
+protected:
+    void drawFocus(QPainter *painter, const QStyleOptionViewItem &option,
+                   const QRect &rect) const override;
+};
+
+#endif // QNOFOCUSFRAMEDELEGATE_H

@@ -1,0 +1,29 @@
+#ifndef QNOFOCUSFRAMESTYLEDDELEGATE_H
+#define QNOFOCUSFRAMESTYLEDDELEGATE_H
+
+#include "qlumocontrol_global.h"
+
+#include <QStyledItemDelegate>
+
+/*!
+    \class QNoFocusFrameStyledDelegate
+    \brief A QStyledItemDelegate that paints items without the focus frame.
+
+    The style paints every item as one without keyboard focus; selection,
+    hover and all other states look as with QStyledItemDelegate. A host
+    installs it with QAbstractItemView::setItemDelegate() or its per-row
+    and per-column relatives.
+*/
+class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit QNoFocusFrameStyledDelegate(QObject *parent = nullptr);
+    ~QNoFocusFrameStyledDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
+
+#endif // QNOFOCUSFRAMESTYLEDDELEGATE_H
