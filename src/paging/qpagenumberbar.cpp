@@ -229,5 +229,9 @@ QAbstractButton *QPageNumberBar::createPageButton(PageButton button, QWidget *pa
 {
     Q_UNUSED(button)
     Q_UNUSED(parent)
-    return new QPushButton(this);
+    auto *pushButton = new QPushButton(this);
+    // In a dialog an auto-default button would also take the Enter that
+    // confirms the page-number field, and move the page a second time.
+    pushButton->setAutoDefault(false);
+    return pushButton;
 }

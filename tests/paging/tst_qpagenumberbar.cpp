@@ -1,6 +1,7 @@
 #include <QEnterSpinBox>
 #include <QPageNumberBar>
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,7 @@ private slots:
     void enteredPage_data();
     void enteredPage();
     void entryBeforeAnyNumbersIsNoMove();
+    void entryInDialogMovesOnce();
     void pageCountPastIntRange();
     void pageItemCount_data();
     void pageItemCount();
@@ -440,6 +442,35 @@ void tst_QPageNumberBar::entryBeforeAnyNumbersIsNoMove()
     QCOMPARE(moved.count(), 0);
     QCOMPARE(m_pBar->pageNum(), 0u);
     QCOMPARE(m_pBar->gotoPageNumberSpinBox()->value(), 0);
+}
+
+void tst_QPageNumberBar::entryInDialogMovesOnce()
+{
+    QDialog dialog;
+    auto *layout = new QHBoxLayout(&dialog);
+    auto *bar = new PageNumberBar(&dialog);
+    layout->addWidget(bar);
+    bar->setPageMaxItemCount(10);
+    bar->setRecordCount(100);
+    bar->setPageNum(5);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QSpinBox *field = bar->gotoPageNumberSpinBox();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QSignalSpy moved(bar, &QPageNumberBar::pageNumEditChanged);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    // The dialog passes the Enter on to its default button: none of the bar's.
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(0).toUInt(), 3u);
+    QCOMPARE(bar->pageNum(), 3u);
+    QVERIFY(dialog.isVisible());
 }
 
 void tst_QPageNumberBar::pageCountPastIntRange()
