@@ -1,9 +1,8 @@
 #include <QEnterSpinBox>
 
-#include <QHBoxLayout>
-#include <QLineEdit>
+#include "activewindow.h"
+
 #include <QSignalSpy>
-#include <QTest>
 
 class tst_QEnterSpinBox : public QObject
 {
@@ -35,15 +34,9 @@ private:
 void tst_QEnterSpinBox::init()
 {
     m_pWindow = new QWidget;
-    auto *layout = new QHBoxLayout(m_pWindow);
     m_pSpinBox = new QEnterSpinBox(m_pWindow);
-    m_pOther = new QLineEdit(m_pWindow);
-    layout->addWidget(m_pSpinBox);
-    layout->addWidget(m_pOther);
-    m_pWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
-    m_pWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_pWindow));
+    m_pOther = showBesideLineEdit(m_pWindow, m_pSpinBox);
+    QVERIFY(m_pOther);
     m_pOther->setFocus();
     QTRY_VERIFY(m_pOther->hasFocus());
 }

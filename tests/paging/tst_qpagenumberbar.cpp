@@ -1,14 +1,13 @@
 #include <QEnterSpinBox>
 #include <QPageNumberBar>
 
+#include "activewindow.h"
+
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpacerItem>
-#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -122,15 +121,9 @@ static QList<bool> enabledStates(PageNumberBar *bar)
 void tst_QPageNumberBar::init()
 {
     m_pWindow = new QWidget;
-    auto *layout = new QHBoxLayout(m_pWindow);
     m_pBar = new PageNumberBar(m_pWindow);
-    m_pOther = new QLineEdit(m_pWindow);
-    layout->addWidget(m_pBar);
-    layout->addWidget(m_pOther);
-    m_pWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
-    m_pWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_pWindow));
+    m_pOther = showBesideLineEdit(m_pWindow, m_pBar);
+    QVERIFY(m_pOther);
 }
 
 void tst_QPageNumberBar::cleanup()
@@ -453,10 +446,7 @@ void tst_QPageNumberBar::entryInDialogMovesOnce()
     bar->setPageMaxItemCount(10);
     bar->setRecordCount(100);
     bar->setPageNum(5);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(showActive(&dialog));
 
     QSpinBox *field = bar->gotoPageNumberSpinBox();
     field->setFocus();
