@@ -27,6 +27,7 @@ private slots:
 
 private:
     void showAt(TestDialog &dialog, const QPoint &pos);
+    void showWithTitle(TestDialog &dialog);
     void mouse(TestDialog &dialog, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons buttons, const QPoint &pos, const QPoint &globalPos);
 };
@@ -38,6 +39,15 @@ void tst_QCustomDialog::showAt(TestDialog &dialog, const QPoint &pos)
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_COMPARE(dialog.pos(), pos);
+}
+
+// A title widget of (0, 0, 400, 30), the dialog at (200, 200).
+void tst_QCustomDialog::showWithTitle(TestDialog &dialog)
+{
+    QWidget *title = new QWidget(&dialog);
+    title->setGeometry(0, 0, 400, 30);
+    dialog.setTitleWidget(title);
+    showAt(dialog, QPoint(200, 200));
 }
 
 // A press goes to the child under the mouse and reaches the dialog when the child leaves it;
@@ -135,11 +145,8 @@ void tst_QCustomDialog::drag()
 void tst_QCustomDialog::dragNeedsLeftButtonAlone()
 {
     TestDialog dialog;
-    QWidget *title = new QWidget(&dialog);
-    title->setGeometry(0, 0, 400, 30);
-    dialog.setTitleWidget(title);
-    const QPoint start(200, 200);
-    showAt(dialog, start);
+    showWithTitle(dialog);
+    const QPoint start = dialog.pos();
 
     const QPoint press(10, 10);
     const QPoint global = dialog.mapToGlobal(press);
@@ -164,11 +171,8 @@ void tst_QCustomDialog::dragNeedsLeftButtonAlone()
 void tst_QCustomDialog::rightClickInTitleStartsNothing()
 {
     TestDialog dialog;
-    QWidget *title = new QWidget(&dialog);
-    title->setGeometry(0, 0, 400, 30);
-    dialog.setTitleWidget(title);
-    const QPoint start(200, 200);
-    showAt(dialog, start);
+    showWithTitle(dialog);
+    const QPoint start = dialog.pos();
 
     const QPoint inTitle(10, 10);
     const QPoint inBody(10, 100);
