@@ -1,0 +1,66 @@
+#include "qimagedrawwidget.h"
+
+#include <QPainter>
+#include <QTimerEvent>
+
+namespace {
+constexpr int RefreshIntervalMs = 20;
+}
+
+QImageDrawWidget::QImageDrawWidget(QWidget *parent)
+    : QWidget(parent), m_bRealRefreshEnabled(false), m_nTimerId(0)
+{
+}
+
+QImageDrawWidget::~QImageDrawWidget() = default;
+
+void QImageDrawWidget::setSourceImage(const QImage &image)
+{
+    m_imageSource = image;
+    update();
+    updateRefreshTimer();
+}
+
+QImage QImageDrawWidget::sourceImage()
+{
+    return m_imageSource;
+}
+
+void QImageDrawWidget::setRealRefreshEnabled(bool enabled)
+{
+    m_bRealRefreshEnabled = enabled;
+    updateRefreshTimer();
+}
+
+// The timer runs exactly while real refresh is wanted and there is an image to refresh.
+void QImageDrawWidget::updateRefreshTimer()
+{
+    const bool wanted = m_bRealRefreshEnabled && !m_imageSource.isNull();
+    if (wanted && m_nTimerId == 0) {
+        m_nTimerId = startTimer(RefreshIntervalMs, Qt::CoarseTimer);
+    } else if (!wanted && m_nTimerId != 0) {
+        killTimer(m_nTimerId);
+        m_nTimerId = 0;
+    }
+}
+
+void QImageDrawWidget::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_nTimerId)
+        update();
+}
+
+void QImageDrawWidget::paintEvent(QPaintEvent *)
+{
+    if (m_imageSource.isNull())
+        return;
+
+    QPainter painter(this);
+    painter.drawImage(rect(), m_imageSource, m_imageSource.rect());
+    paintOverlay(&painter);
+}
+
+void QImageDrawWidget::resizeEvent(QResizeEvent *)
+{
+    update();
+}

@@ -1,0 +1,159 @@
+#include "qscaledarea.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <limits>
+
+namespace {
+constexpr int WheelNotch = 120;
+constexpr qreal ZoomStepPerNotch = 0.1;
+
+// Whole notches only: the integer division truncates towards zero, so less than a notch in
+// either direction leaves the size as it is.
+qreal zoomFactor(int wheelDelta)
+{
+    return 1.0 + ZoomStepPerNotch * (wheelDelta / WheelNotch);
+}
+} // namespace
+
+QScaledArea::QScaledArea(QWidget *parent)
+    : QScrollArea(parent), m_pScaledWidget(nullptr), m_bScaled(false), m_bDragging(false)
+{
+}
+
+QScaledArea::~QScaledArea() = default;
+
+void QScaledArea::init()
+{
+    createUi();
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void QScaledArea::createUi()
+{
+    m_pScaledWidget = createScaledWidget(this);
+    // Widget resizing stays off: the content keeps the size the zoom gives it.
+    setWidget(m_pScaledWidget);
+}
+
+int QScaledArea::compareSize(const QSize &a, const QSize &b) const
+{
+    if (a.width() < b.width() || a.height() < b.height())
+        return -1;
+    if (a.width() > b.width() || a.height() > b.height())
+        return 1;
+    return 0;
+}
+
+bool QScaledArea::isScaledSizeVaild(const QSize &size)
+{
+    return compareSize(size, minimumScaledSize()) >= 0 &&
+        compareSize(size, maximumScaledSize()) <= 0;
+}
+
+void QScaledArea::resetState()
+{
+    m_sizeNormal = minimumScaledSize();
+    setCursor(Qt::ArrowCursor);
+    m_pScaledWidget->resize(m_sizeNormal);
+    m_bScaled = false;
+}
+
+bool QScaledArea::isNeedScroll()
+{
+    const QScrollBar *horizontal = horizontalScrollBar();
+    const QScrollBar *vertical = verticalScrollBar();
+    return (horizontal && horizontal->maximum() != horizontal->minimum()) ||
+        (vertical && vertical->maximum() != vertical->minimum());
+}
+
+void QScaledArea::scrollByVector(const QPoint &vector)
+{
+    QScrollBar *horizontal = horizontalScrollBar();
+    QScrollBar *vertical = verticalScrollBar();
+    horizontal->setValue(horizontal->value() - vector.x());
+    vertical->setValue(vertical->value() - vector.y());
+}
+
+void QScaledArea::resizeEvent(QResizeEvent *event)
+{
+    m_sizeNormal = minimumScaledSize();
+    if (!m_bScaled)
+        m_pScaledWidget->resize(m_sizeNormal);
+    else if (compareSize(m_pScaledWidget->size(), m_sizeNormal) <= 0)
+        resetState();
+    QScrollArea::resizeEvent(event);
+}
+
+void QScaledArea::wheelEvent(QWheelEvent *event)
+{
+    const QSize size = m_pScaledWidget->size();
+    // A zoom out past nothing ends at nothing, and a zoom in too large for an int size is past
+    // any maximum: both are settled here before the product could overflow the conversion.
+    const qreal factor = qMax(0.0, zoomFactor(event->angleDelta().y()));
+    if (qMax(size.width(), size.height()) * factor >= std::numeric_limits<int>::max())
+        return;
+
+    const QSize target = size * factor;
+    const QSize scaled = size.scaled(target, Qt::KeepAspectRatio);
+    if (compareSize(scaled, m_sizeNormal) <= 0) {
+        resetState();
+        return;
+    }
+    if (compareSize(scaled, minimumScaledSize()) < 0 ||
+        compareSize(scaled, maximumScaledSize()) > 0)
+        return;
+
+    // The content point under the cursor, taken to the new size, goes back under the cursor.
+    const QPoint cursor = QCursor::pos();
+    QPoint anchor = m_pScaledWidget->mapFromGlobal(cursor);
+    m_pScaledWidget->resize(scaled);
+    anchor *= factor;
+    const QPoint anchorInArea = m_pScaledWidget->mapTo(this, anchor);
+    const QPoint cursorInArea = mapFromGlobal(cursor);
+    scrollByVector(cursorInArea - anchorInArea);
+
+    m_bScaled = true;
+    setCursor(isNeedScroll() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void QScaledArea::mousePressEvent(QMouseEvent *event)
+{
+    if (isNeedScroll() && event->button() == Qt::LeftButton) {
+        m_bDragging = true;
+        m_pointLast = event->globalPos();
+        setCursor(Qt::ClosedHandCursor);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void QScaledArea::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::LeftButton && m_bDragging) {
+        scrollByVector(event->globalPos() - m_pointLast);
+        m_pointLast = event->globalPos();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void QScaledArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_bDragging && event->button() == Qt::LeftButton) {
+        m_bDragging = false;
+        // The content may have stopped exceeding the viewport during the pan.
+        setCursor(isNeedScroll() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
