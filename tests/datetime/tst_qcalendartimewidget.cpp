@@ -3,7 +3,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
-#include "calendarclick.h"
+#include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdaywidget.h"
 #include "qmonthwidget.h"
@@ -11,12 +11,6 @@
 #include "qyearwidget.h"
 
 namespace {
-
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int msec = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
-}
 
 // Records the value at each dateTimeChanged(), so that order and intermediate values show.
 struct ValueRecorder
@@ -81,8 +75,8 @@ private slots:
     void factoryOverrideIsUsed();
     void setDateTime_data();
     void setDateTime();
-    void pickDayKeepsTimeOfDay();
-    void pickShownDayEmitsNothing();
+    void pickDay_data();
+    void pickDay();
     void typingInEditMovesCalendar();
     void editModes_data();
     void editModes();
@@ -207,30 +201,32 @@ void tst_QCalendarTimeWidget::setDateTime()
     QCOMPARE(calendarOf(&widget)->selectedDate(), calendarDate);
 }
 
-void tst_QCalendarTimeWidget::pickDayKeepsTimeOfDay()
+void tst_QCalendarTimeWidget::pickDay_data()
 {
-    QCalendarTimeWidget widget;
-    widget.setDateTime(at(2024, 3, 13, 14, 25, 36));
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QList<QDateTime>>("emitted");
 
-    ValueRecorder recorder(&widget);
-    QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), 20));
-    QCOMPARE(recorder.values, QList<QDateTime>({ at(2024, 3, 20, 14, 25, 36) }));
-    QCOMPARE(editOf(&widget)->dateTime(), at(2024, 3, 20, 14, 25, 36));
+    // 2024-03-13 14:25:36 is shown.
+    QTest::newRow("another day keeps the time of day")
+        << 20 << QList<QDateTime>({ at(2024, 3, 20, 14, 25, 36) });
+    QTest::newRow("the shown day emits nothing") << 13 << QList<QDateTime>();
 }
 
-void tst_QCalendarTimeWidget::pickShownDayEmitsNothing()
+void tst_QCalendarTimeWidget::pickDay()
 {
+    QFETCH(int, day);
+    QFETCH(QList<QDateTime>, emitted);
+
     QCalendarTimeWidget widget;
-    widget.setDateTime(at(2024, 3, 13, 14, 25, 36));
+    const QDateTime start = at(2024, 3, 13, 14, 25, 36);
+    widget.setDateTime(start);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
     ValueRecorder recorder(&widget);
-    QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), 13));
-    QCOMPARE(recorder.values, QList<QDateTime>());
-    QCOMPARE(widget.dateTime(), at(2024, 3, 13, 14, 25, 36));
+    QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), day));
+    QCOMPARE(recorder.values, emitted);
+    QCOMPARE(editOf(&widget)->dateTime(), emitted.isEmpty() ? start : emitted.last());
 }
 
 void tst_QCalendarTimeWidget::typingInEditMovesCalendar()

@@ -3,19 +3,13 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
-#include "calendarclick.h"
+#include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdatetimepointedit.h"
 #include "qdatetimepointpopup.h"
 #include "qdaywidget.h"
 
 namespace {
-
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int msec = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
-}
 
 QLabel *labelOf(QDateTimePointEdit *edit)
 {

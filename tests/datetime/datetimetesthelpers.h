@@ -1,10 +1,17 @@
-#ifndef CALENDARCLICK_H
-#define CALENDARCLICK_H
+#ifndef DATETIMETESTHELPERS_H
+#define DATETIMETESTHELPERS_H
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
+#include <QDateTime>
 #include <QTableView>
 #include <QtTest>
+
+inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                    int msec = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+}
 
 // Clicks a day of the shown month on a calendar's day grid, as a user does. The grid's first
 // cell that reads "1" is the first of the shown month: the days of the previous month that
@@ -35,4 +42,4 @@ inline bool clickDayOfShownMonth(QCalendarWidget *calendar, int day)
     return true;
 }
 
-#endif // CALENDARCLICK_H
+#endif // DATETIMETESTHELPERS_H
