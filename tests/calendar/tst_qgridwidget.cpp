@@ -18,6 +18,14 @@ public:
     using QGridWidget::isGridVaild;
     using QGridWidget::rowAt;
 
+    // Shows the grid as a window of the given size; false if it never got exposed.
+    bool showSized(int width, int height)
+    {
+        resize(width, height);
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+
     QList<QPoint> paintedCells;
 
 protected:
@@ -118,9 +126,7 @@ void tst_QGridWidget::rowsAndColumnsClampedToOne()
     QFETCH(QSizeF, cellSize);
 
     TestGrid grid(rows, columns);
-    grid.resize(120, 60);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(120, 60));
 
     compareRect(grid.cellRect(0, 0), QRectF(QPointF(0, 0), cellSize));
     QCOMPARE(grid.rowAt(60), qMax(rows, 1) - 1);
@@ -152,9 +158,7 @@ void tst_QGridWidget::cellGeometry()
 
     TestGrid grid(3, 4);
     grid.setGridVisible(gridVisible);
-    grid.resize(196, 168);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(196, 168));
 
     compareRect(grid.cellRect(row, column), rect);
 }
@@ -162,9 +166,7 @@ void tst_QGridWidget::cellGeometry()
 void tst_QGridWidget::gridVisibleWaitsForResize()
 {
     TestGrid grid(3, 4);
-    grid.resize(196, 168);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(196, 168));
 
     grid.setGridVisible(true);
     compareRect(grid.cellRect(1, 2), QRectF(98, 56, 49, 56));
@@ -203,9 +205,7 @@ void tst_QGridWidget::hitTesting()
 
     TestGrid grid(3, 4);
     grid.setGridVisible(gridVisible);
-    grid.resize(196, 168);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(196, 168));
 
     QCOMPARE(grid.rowAt(y), row);
     QCOMPARE(grid.columnAt(x), column);
@@ -270,9 +270,7 @@ void tst_QGridWidget::clicks()
     fillCells(&grid, 3, 4);
     grid.setCell(2, 2, QString(""), QVariant());
     grid.setCell(2, 3, QString(), QVariant());
-    grid.resize(196, 168);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(196, 168));
     SignalLog signalLog(&grid);
 
     QWindow *window = grid.windowHandle();
@@ -292,9 +290,7 @@ void tst_QGridWidget::rightButtonWhileLeftHeldStillClicks()
 {
     TestGrid grid(3, 4);
     fillCells(&grid, 3, 4);
-    grid.resize(196, 168);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(196, 168));
     SignalLog signalLog(&grid);
 
     QWindow *window = grid.windowHandle();
@@ -335,9 +331,7 @@ void tst_QGridWidget::setCurrentCellIgnored()
     fillCells(&grid, 2, 2);
     grid.setCell(0, 1, QString(), QVariant());
     grid.setCurrentCell(1, 1);
-    grid.resize(100, 100);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(100, 100));
     QTRY_VERIFY(!grid.paintedCells.isEmpty());
     QCoreApplication::processEvents();
     grid.paintedCells.clear();
@@ -359,9 +353,7 @@ void tst_QGridWidget::setCurrentCellRepaints()
 {
     TestGrid grid(2, 2);
     fillCells(&grid, 2, 2);
-    grid.resize(100, 100);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.showSized(100, 100));
     QTRY_VERIFY(!grid.paintedCells.isEmpty());
     QCoreApplication::processEvents();
     grid.paintedCells.clear();

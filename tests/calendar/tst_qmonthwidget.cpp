@@ -1,7 +1,8 @@
 #include <QMonthWidget>
 
+#include "calendartestsupport.h"
+
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -9,27 +10,6 @@ namespace {
 const QStringList MonthNames = { "January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
                                  "September", "October",  "November", "December" };
-
-// Marks every text with its translation context, so that the context in use shows.
-class ContextTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(sourceText);
-    }
-};
-
-QStringList cellTexts(QMonthWidget &page)
-{
-    QStringList texts;
-    for (int i = 0; i < 12; ++i) {
-        const QString text = page.cellText(i / 4, i % 4);
-        texts.append(text.isNull() ? QStringLiteral("<null>") : text);
-    }
-    return texts;
-}
 
 // The month names with the months outside first ... last blank.
 QStringList usableMonths(int first, int last)
@@ -70,7 +50,7 @@ void tst_QMonthWidget::startsOnCurrentMonth()
     int column = -1;
     page.currentCell(row, column);
     QCOMPARE(row * 4 + column, today.month() - 1);
-    QCOMPARE(cellTexts(page), MonthNames);
+    QCOMPARE(pageCellTexts(page), MonthNames);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(page.cellData(i / 4, i % 4), QVariant(i + 1));
 }
@@ -119,7 +99,7 @@ void tst_QMonthWidget::limitsBlankMonths()
     page.setSelectedMonth(year, month);
 
     QCOMPARE(page.selectedMonth(), month);
-    QCOMPARE(cellTexts(page), cells);
+    QCOMPARE(pageCellTexts(page), cells);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(page.cellData(i / 4, i % 4).isValid(), cells.at(i) != QLatin1String("<null>"));
 }
@@ -165,14 +145,14 @@ void tst_QMonthWidget::yearOnlyChangeRebuildsSilently()
     QMonthWidget page;
     page.setMinimumDate(QDate(2023, 3, 1));
     page.setSelectedMonth(2024, 5);
-    QCOMPARE(cellTexts(page), usableMonths(1, 12));
+    QCOMPARE(pageCellTexts(page), usableMonths(1, 12));
     QSignalSpy spy(&page, &QMonthWidget::monthChanged);
 
     page.setSelectedMonth(2023, 5);
 
     QCOMPARE(spy.count(), 0);
     QCOMPARE(page.selectedMonth(), 5);
-    QCOMPARE(cellTexts(page), usableMonths(3, 12));
+    QCOMPARE(pageCellTexts(page), usableMonths(3, 12));
 
     // The page's year is now 2023: a maximum in 2023 before May moves the selection.
     page.setMaximumDate(QDate(2023, 4, 30));
@@ -236,7 +216,7 @@ void tst_QMonthWidget::limitsMoveSelection()
         page.setMinimumDate(limit);
 
     QCOMPARE(page.selectedMonth(), selected);
-    QCOMPARE(cellTexts(page), cells);
+    QCOMPARE(pageCellTexts(page), cells);
     QCOMPARE(spy.count(), monthChanges);
 }
 
@@ -248,13 +228,13 @@ void tst_QMonthWidget::limitsDragEachOther()
 
     page.setMinimumDate(QDate(2025, 2, 10));
     QCOMPARE(page.selectedMonth(), 2);
-    QCOMPARE(cellTexts(page), usableMonths(2, 2));
+    QCOMPARE(pageCellTexts(page), usableMonths(2, 2));
     page.setSelectedMonth(2025, 3);
     QCOMPARE(page.selectedMonth(), 2);
 
     page.setMaximumDate(QDate(2020, 7, 4));
     QCOMPARE(page.selectedMonth(), 7);
-    QCOMPARE(cellTexts(page), usableMonths(7, 7));
+    QCOMPARE(pageCellTexts(page), usableMonths(7, 7));
     page.setSelectedMonth(2020, 6);
     QCOMPARE(page.selectedMonth(), 7);
 }

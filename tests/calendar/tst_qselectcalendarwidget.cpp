@@ -1,4 +1,6 @@
 #include <QDayWidget>
+
+#include "calendartestsupport.h"
 #include <QMonthWidget>
 #include <QSelectCalendarWidget>
 #include <QYearWidget>
@@ -7,24 +9,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 const QStringList Abbreviations = { "Jan", "Feb", "Mar",  "Apr", "May", "Jun",
                                     "Jul", "Aug", "Sept", "Oct", "Nov", "Dec" };
-
-// Marks every text with its translation context, so that the context in use shows.
-class ContextTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(sourceText);
-    }
-};
 
 // Pages that a subclass supplies through the factories.
 class OwnYearWidget : public QYearWidget

@@ -1,5 +1,7 @@
 #include <QYearWidget>
 
+#include "calendartestsupport.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -9,16 +11,6 @@ namespace {
 QPoint cellCentre(int cell)
 {
     return QPoint(cell % 4 * 49 + 24, cell / 4 * 56 + 28);
-}
-
-QStringList cellTexts(QYearWidget &page)
-{
-    QStringList texts;
-    for (int i = 0; i < 12; ++i) {
-        const QString text = page.cellText(i / 4, i % 4);
-        texts.append(text.isNull() ? QStringLiteral("<null>") : text);
-    }
-    return texts;
 }
 
 QStringList years(int first, int last)
@@ -85,14 +77,14 @@ void tst_QYearWidget::startsOnFirstYearOfCurrentDecade()
     QCOMPARE(page.selectedYear(), base);
     QCOMPARE(currentIndex(page), 1);
     QCOMPARE(page.currentYearSection(), qMakePair(base, base + 9));
-    QCOMPARE(cellTexts(page), years(base - 1, base + 10));
+    QCOMPARE(pageCellTexts(page), years(base - 1, base + 10));
 }
 
 void tst_QYearWidget::cellsHoldYearsWithMargins()
 {
     QYearWidget page;
     page.setSelectedYear(2025);
-    QCOMPARE(cellTexts(page), years(2019, 2030));
+    QCOMPARE(pageCellTexts(page), years(2019, 2030));
     for (int i = 0; i < 12; ++i)
         QCOMPARE(page.cellData(i / 4, i % 4), QVariant(2019 + i));
     QCOMPARE(page.selectedYear(), 2025);
@@ -193,11 +185,11 @@ void tst_QYearWidget::minimumYearBlanksCellsFromNextSelection()
 
     page.setMinimumYear(2023);
     QCOMPARE(page.currentYearSection(), qMakePair(2023, 2029));
-    QCOMPARE(cellTexts(page), years(2019, 2030)); // not rebuilt yet
+    QCOMPARE(pageCellTexts(page), years(2019, 2030)); // not rebuilt yet
     QCOMPARE(yearSpy.count(), 0);
 
     page.setSelectedYear(2024);
-    QCOMPARE(cellTexts(page), blanks(4) + years(2023, 2030));
+    QCOMPARE(pageCellTexts(page), blanks(4) + years(2023, 2030));
     QCOMPARE(yearSpy.count(), 1);
 
     QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, cellCentre(2));
@@ -239,7 +231,7 @@ void tst_QYearWidget::limitsMoveSelection()
         page.setMinimumYear(limit);
 
     QCOMPARE(page.selectedYear(), selected);
-    QCOMPARE(cellTexts(page), cells);
+    QCOMPARE(pageCellTexts(page), cells);
     QCOMPARE(spy.count(), yearChanges);
 }
 
@@ -257,7 +249,7 @@ void tst_QYearWidget::limitsDragEachOther()
     page.setMinimumYear(2150);
     QCOMPARE(page.selectedYear(), 2150);
     QCOMPARE(page.currentYearSection(), qMakePair(2150, 2150));
-    QCOMPARE(cellTexts(page), blanks(1) + years(2150, 2150) + blanks(10));
+    QCOMPARE(pageCellTexts(page), blanks(1) + years(2150, 2150) + blanks(10));
 }
 
 void tst_QYearWidget::paging_data()
