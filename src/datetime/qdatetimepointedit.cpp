@@ -10,7 +10,7 @@ namespace {
 
 enum { WeekEditMode = 2 };
 
-// The label's format for each edit mode, year first.
+// The label's format, indexed by edit mode (0 year ... 6 second).
 const char *const PointDisplayFormats[] = {
     "yyyy",          "yyyy-MM",          "yyyy-MM-dd",         "yyyy-MM-dd",
     "yyyy-MM-dd HH", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"
