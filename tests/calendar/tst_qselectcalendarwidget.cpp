@@ -169,6 +169,7 @@ private slots:
     void titleTextsFollowSelection();
     void selectModes_data();
     void selectModes();
+    void negativeModeHidesPages();
     void pageFlowByClicks_data();
     void pageFlowByClicks();
     void yearClickInYearMode();
@@ -384,6 +385,24 @@ void tst_QSelectCalendarWidget::selectModes()
     QCOMPARE(parts.page(), 2);
     QCOMPARE(parts.visibleTitle(), QStringLiteral("year@24 month"));
     QCOMPARE(parts.year->geometry(), QRect(24, 0, 35, 24));
+}
+
+void tst_QSelectCalendarWidget::negativeModeHidesPages()
+{
+    CalendarFixture fixture(3, QDate(2024, 5, 20));
+    CalendarParts &parts = fixture.parts;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.calendar));
+    QSignalSpy spy(&fixture.calendar, &QSelectCalendarWidget::selectionChanged);
+
+    fixture.calendar.setSelectMode(-1);
+    QCOMPARE(parts.page(), -1);
+    QVERIFY(!parts.weekStrip->isVisible());
+    QCOMPARE(parts.visibleTitle(), QStringLiteral("year@24 month"));
+
+    clickButton(parts.previous);
+    clickButton(parts.next);
+    QCOMPARE(fixture.calendar.selectedDate(), QDate(2024, 5, 20));
+    QCOMPARE(spy.count(), 0);
 }
 
 void tst_QSelectCalendarWidget::pageFlowByClicks_data()
