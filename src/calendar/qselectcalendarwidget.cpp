@@ -29,9 +29,9 @@ QPushButton *createTitleButton(QWidget *parent, const QRect &geometry)
     return button;
 }
 
-// The calendar's view keeps every row and column at least as large as its headers' minimum
-// section size, which follows the font: 36 pixels and more per column, so seven columns would
-// not fit into the 196 pixels of the page and the right-hand ones would be cut off.
+// The calendar's view keeps every column at least as wide as its header's minimum section size:
+// the font's widest glyph plus margins, more than the 28 pixels a column gets here in most fonts.
+// The seven columns would then overflow the page's 196 pixels and the last ones be cut off.
 void fitDayColumns(QCalendarWidget *calendar)
 {
     auto *view = calendar->findChild<QTableView *>();
@@ -289,6 +289,8 @@ void QSelectCalendarWidget::showDateTitleText()
     m_pMonthButton->setText(m_listMonthAbbreviations.at(m_pDayWidget->monthShown() - 1));
 }
 
+// Previous (step -1) and next (+1) move the selected date itself: by a month on the day page,
+// a year on the month page and a decade on the year page; the page shown stays.
 void QSelectCalendarWidget::moveSelectedDate(int step)
 {
     QDate date = selectedDate();

@@ -1,6 +1,7 @@
 #include <QGridWidget>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -50,6 +51,85 @@ public:
     }
 
     QStringList entries;
+};
+
+// Counts the outline strokes (pen, no brush) the grid hands to the paint engine; fills and
+// texts are not counted.
+class StrokeCountingEngine : public QPaintEngine
+{
+public:
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & DirtyPen)
+            m_pen = state.pen();
+        if (state.state() & DirtyBrush)
+            m_brush = state.brush();
+    }
+
+    void drawPath(const QPainterPath &) override { countStroke(); }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { countStroke(); }
+    void drawLines(const QLineF *, int lineCount) override { strokes += lineCount; }
+    void drawRects(const QRectF *, int rectCount) override
+    {
+        if (isStroking())
+            strokes += rectCount;
+    }
+    void drawTextItem(const QPointF &, const QTextItem &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+
+    int strokes = 0;
+
+private:
+    bool isStroking() const { return m_pen.style() != Qt::NoPen && m_brush.style() == Qt::NoBrush; }
+    void countStroke()
+    {
+        if (isStroking())
+            ++strokes;
+    }
+
+    QPen m_pen;
+    QBrush m_brush;
+};
+
+class StrokeCountingDevice : public QPaintDevice
+{
+public:
+    explicit StrokeCountingDevice(const QSize &size) : m_size(size) { }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    int strokes() const { return m_engine.strokes; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable StrokeCountingEngine m_engine;
 };
 
 void fillCells(QGridWidget *grid, int rows, int columns)
@@ -103,6 +183,8 @@ private slots:
     void setCurrentCellIgnored();
     void setCurrentCellRepaints();
     void paintsLinesThenEveryCell();
+    void linesAreOneStroke_data();
+    void linesAreOneStroke();
     void paintsLinesInBorderColor();
     void paintsCurrentCellInverted();
     void cellsCoverLinesWithGridHidden();
@@ -375,6 +457,29 @@ void tst_QGridWidget::paintsLinesThenEveryCell()
     QCOMPARE(grid.paintedCells,
              QList<QPoint>({ QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(1, 1),
                              QPoint(2, 1) }));
+}
+
+void tst_QGridWidget::linesAreOneStroke_data()
+{
+    QTest::addColumn<bool>("gridVisible");
+
+    QTest::newRow("grid visible") << true;
+    QTest::newRow("grid hidden") << false;
+}
+
+void tst_QGridWidget::linesAreOneStroke()
+{
+    QFETCH(bool, gridVisible);
+
+    TestGrid grid(3, 4);
+    grid.setGridVisible(gridVisible);
+    fillCells(&grid, 3, 4);
+    grid.resize(196, 168);
+    StrokeCountingDevice device(grid.size());
+    grid.render(&device);
+
+    QCOMPARE(device.strokes(), 1);
+    QCOMPARE(grid.paintedCells.size(), 12);
 }
 
 void tst_QGridWidget::paintsLinesInBorderColor()

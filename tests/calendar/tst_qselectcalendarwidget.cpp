@@ -169,6 +169,7 @@ private slots:
     void titleTextsFollowSelection();
     void selectModes_data();
     void selectModes();
+    void negativeModeHidesPages();
     void pageFlowByClicks_data();
     void pageFlowByClicks();
     void yearClickInYearMode();
@@ -188,6 +189,9 @@ private slots:
     void hideReturnsToDayPage_data();
     void hideReturnsToDayPage();
     void weekdayColumnsUnderMondayLocale();
+    void styleSheetBackground();
+    void pagesFramedByGridLines_data();
+    void pagesFramedByGridLines();
     void sevenReadableDayColumns();
 };
 
@@ -384,6 +388,24 @@ void tst_QSelectCalendarWidget::selectModes()
     QCOMPARE(parts.page(), 2);
     QCOMPARE(parts.visibleTitle(), QStringLiteral("year@24 month"));
     QCOMPARE(parts.year->geometry(), QRect(24, 0, 35, 24));
+}
+
+void tst_QSelectCalendarWidget::negativeModeHidesPages()
+{
+    CalendarFixture fixture(3, QDate(2024, 5, 20));
+    CalendarParts &parts = fixture.parts;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.calendar));
+    QSignalSpy spy(&fixture.calendar, &QSelectCalendarWidget::selectionChanged);
+
+    fixture.calendar.setSelectMode(-1);
+    QCOMPARE(parts.page(), -1);
+    QVERIFY(!parts.weekStrip->isVisible());
+    QCOMPARE(parts.visibleTitle(), QStringLiteral("year@24 month"));
+
+    clickButton(parts.previous);
+    clickButton(parts.next);
+    QCOMPARE(fixture.calendar.selectedDate(), QDate(2024, 5, 20));
+    QCOMPARE(spy.count(), 0);
 }
 
 void tst_QSelectCalendarWidget::pageFlowByClicks_data()
@@ -868,6 +890,50 @@ void tst_QSelectCalendarWidget::sevenReadableDayColumns()
         QVERIFY2(qAbs((left + right) / 2 - (column * 28 + 14)) <= 3, qPrintable(where));
         QVERIFY2(right - left >= 10, qPrintable(where)); // two digits
     }
+}
+
+void tst_QSelectCalendarWidget::styleSheetBackground()
+{
+    // As a child, as hosts place it: a window would get its background filled anyway.
+    QWidget window;
+    window.resize(300, 300);
+    auto *calendar = new QSelectCalendarWidget(&window);
+    calendar->setStyleSheet(
+        QStringLiteral("QSelectCalendarWidget { background: rgb(0, 0, 255); }"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    calendar->move(50, 50);
+    const QImage image = window.grab().toImage().copy(calendar->geometry());
+
+    // Between the previous button and the year button the title bar shows the widget itself.
+    QCOMPARE(image.pixel(16, 12), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(180, 12), qRgb(0, 0, 255));
+}
+
+void tst_QSelectCalendarWidget::pagesFramedByGridLines_data()
+{
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("year page") << 0;
+    QTest::newRow("month page") << 1;
+}
+
+void tst_QSelectCalendarWidget::pagesFramedByGridLines()
+{
+    QFETCH(int, mode);
+
+    CalendarFixture fixture(mode, QDate(2024, 9, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.calendar));
+    QWidget *page = mode == 0 ? static_cast<QWidget *>(fixture.parts.yearPage)
+                              : static_cast<QWidget *>(fixture.parts.monthPage);
+    const QImage image = page->grab().toImage();
+
+    // The grid was laid out with lines from its first resize: a black frame around white cells
+    // (cell (1, 2) is neither the selected year nor September).
+    for (const QPoint &onFrame :
+         { QPoint(0, 100), QPoint(195, 100), QPoint(100, 0), QPoint(100, 167) })
+        QCOMPARE(image.pixel(onFrame), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(100, 60), qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(tst_QSelectCalendarWidget)
