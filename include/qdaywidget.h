@@ -1,0 +1,40 @@
+#ifndef QDAYWIDGET_H
+#define QDAYWIDGET_H
+
+#include "qlumocontrol_global.h"
+
+#include <QCalendarWidget>
+
+/*!
+    \class QDayWidget
+    \brief The day page of the selection calendar: a calendar that keeps the month of its
+    selected date shown.
+
+    Any page change that does not come with a new selection (the mouse wheel, for one) is undone.
+    The select display mode tells whether single days (0) or whole weeks (1) are selected; in
+    mode 1 every selection change repaints all cells, so that a subclass's paintCell() can mark
+    the whole week. A subclass that needs its own set-up passes init = false and calls init() at
+    the end of its constructor.
+*/
+class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
+{
+    Q_OBJECT
+
+public:
+    QDayWidget(QWidget *parent = nullptr, bool init = true);
+
+    int selectDisplayMode() const;
+    void setSelectDisplayMode(int mode);
+
+protected:
+    void init();
+
+private slots:
+    void handleCurrentPageChanged(int nYear, int nMonth);
+    void handleSelectionChanged();
+
+private:
+    int m_nSelectDisplayMode;
+};
+
+#endif // QDAYWIDGET_H

@@ -1,0 +1,28 @@
+#ifndef QDROPDOWNPOPUP_H
+#define QDROPDOWNPOPUP_H
+
+#include "qlumocontrol_global.h"
+#include "qpopup.h"
+
+class QMouseEvent;
+
+/*!
+    \class QDropDownPopup
+    \brief A popup that drops down from the QPopupBox that is its parent.
+
+    A press on the owning box while the popup is open closes the popup without reopening
+    it. Subclasses supply the content through createUi() and return the popup from their
+    box's createDropDownPopup().
+*/
+class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
+{
+    Q_OBJECT
+
+public:
+    explicit QDropDownPopup(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+#endif // QDROPDOWNPOPUP_H

@@ -1,0 +1,36 @@
+#ifndef QPOPUP_H
+#define QPOPUP_H
+
+#include "qlumocontrol_global.h"
+
+#include <QWidget>
+
+/*!
+    \class QPopup
+    \brief A frameless popup window whose content a subclass builds on a background widget.
+
+    The popup lays a background widget out edge to edge and asks the subclass, through the
+    pure virtual createUi(), for the content inside it. A subclass calls init() from its own
+    constructor once its fields are set; createBackground() may be overridden to give the
+    content a different background widget.
+*/
+class QLUMOCONTROL_EXPORT QPopup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QPopup(QWidget *parent = nullptr);
+
+protected:
+    void init();
+    QWidget *backgroundWidget() const;
+
+    virtual QWidget *createBackground(QWidget *parent);
+
+private:
+    virtual void createUi(QWidget *background) = 0;
+
+    QWidget *m_pBackground;
+};
+
+#endif // QPOPUP_H

@@ -1,0 +1,80 @@
+#include "qmonthwidget.h"
+
+namespace {
+
+const int RowCount = 3;
+const int ColumnCount = 4;
+const int MonthCount = RowCount * ColumnCount;
+
+} // namespace
+
+QMonthWidget::QMonthWidget(QWidget *parent)
+    : QGridWidget(RowCount, ColumnCount, parent),
+      m_dateMinimum(1900, 1, 1),
+      m_dateMaximum(2099, 12, 31),
+      m_nYear(0),
+      m_listMonthNames({ tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
+                         tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
+                         tr("November"), tr("December") })
+{
+    const QDate today = QDate::currentDate();
+    setSelectedMonth(today.year(), today.month());
+    // Connected last, so that the first selection is not reported.
+    connect(this, &QGridWidget::selectionChanged, this, &QMonthWidget::monthChanged);
+}
+
+int QMonthWidget::selectedMonth()
+{
+    int row = 0;
+    int column = 0;
+    currentCell(row, column);
+    return isGridVaild(row, column) ? cellData(row, column).toInt() : 0;
+}
+
+void QMonthWidget::setSelectedMonth(int year, int month)
+{
+    if (!isInLimits(QDate(year, month, 1)))
+        return;
+    updateCell(year);
+    setCurrentCell((month - 1) / ColumnCount, (month - 1) % ColumnCount);
+    m_nYear = year;
+}
+
+void QMonthWidget::setMinimumDate(const QDate &date)
+{
+    m_dateMinimum = date;
+    if (date > m_dateMaximum)
+        setMaximumDate(date);
+    if (compareMonth(QDate(m_nYear, selectedMonth(), 1), m_dateMinimum) < 0)
+        setSelectedMonth(m_dateMinimum.year(), m_dateMinimum.month());
+}
+
+void QMonthWidget::setMaximumDate(const QDate &date)
+{
+    m_dateMaximum = date;
+    if (date < m_dateMinimum)
+        setMinimumDate(date);
+    if (compareMonth(QDate(m_nYear, selectedMonth(), 1), m_dateMaximum) > 0)
+        setSelectedMonth(m_dateMaximum.year(), m_dateMaximum.month());
+}
+
+int QMonthWidget::compareMonth(const QDate &first, const QDate &second)
+{
+    return (first.year() - second.year()) * 12 + (first.month() - second.month());
+}
+
+bool QMonthWidget::isInLimits(const QDate &date)
+{
+    return compareMonth(date, m_dateMinimum) >= 0 && compareMonth(date, m_dateMaximum) <= 0;
+}
+
+void QMonthWidget::updateCell(int year)
+{
+    for (int i = 0; i < MonthCount; ++i) {
+        if (isInLimits(QDate(year, i + 1, 1)))
+            setCell(i / ColumnCount, i % ColumnCount, m_listMonthNames.at(i), QVariant(i + 1));
+        else
+            setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
+    }
+    update();
+}

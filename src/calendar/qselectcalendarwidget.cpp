@@ -1,0 +1,363 @@
+#include "qselectcalendarwidget.h"
+
+#include "qdaywidget.h"
+#include "qmonthwidget.h"
+#include "qyearwidget.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+
+namespace {
+
+enum Page { YearPage = 0, MonthPage = 1, DayPage = 2 };
+
+enum SelectMode { YearMode = 0, MonthMode = 1, WeekMode = 2, DayMode = 3 };
+
+const QDate DefaultMinimumDate(1900, 1, 1);
+const QDate DefaultMaximumDate(2099, 12, 31);
+
+QPushButton *createTitleButton(QWidget *parent, const QRect &geometry)
+{
+    auto *button = new QPushButton(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// The calendar's view keeps every column at least as wide as its header's minimum section size:
+// the font's widest glyph plus margins, more than the 28 pixels a column gets here in most fonts.
+// The seven columns would then overflow the page's 196 pixels and the last ones be cut off.
+void fitDayColumns(QCalendarWidget *calendar)
+{
+    auto *view = calendar->findChild<QTableView *>();
+    if (!view)
+        return;
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setMinimumSectionSize(0);
+}
+
+} // namespace
+
+QSelectCalendarWidget::QSelectCalendarWidget(QWidget *parent, bool init)
+    : QWidget(parent),
+      m_pPreviousButton(nullptr),
+      m_pNextButton(nullptr),
+      m_pYearSectionButton(nullptr),
+      m_pYearButton(nullptr),
+      m_pMonthButton(nullptr),
+      m_pWeekWidget(nullptr),
+      m_pYearWidget(nullptr),
+      m_pMonthWidget(nullptr),
+      m_pDayWidget(nullptr),
+      // The widget starts on the day page with single days, which is the day mode.
+      m_nSelectMode(DayMode),
+      m_dateMinimum(DefaultMinimumDate),
+      m_dateMaximum(DefaultMaximumDate),
+      m_nCurrentPage(DayPage),
+      m_listMonthAbbreviations({ tr("Jan"), tr("Feb"), tr("Mar"), tr("Apr"), tr("May"), tr("Jun"),
+                                 tr("Jul"), tr("Aug"), tr("Sept"), tr("Oct"), tr("Nov"),
+                                 tr("Dec") })
+{
+    if (init)
+        this->init();
+}
+
+void QSelectCalendarWidget::setSelectMode(int mode)
+{
+    m_nSelectMode = mode;
+    m_pDayWidget->setSelectDisplayMode(mode == WeekMode ? 1 : 0);
+    setCurrentPage(qMin(mode, int(DayPage)));
+}
+
+void QSelectCalendarWidget::setSelectedDate(const QDate &date)
+{
+    if (date < m_dateMinimum || date > m_dateMaximum || date == m_pDayWidget->selectedDate())
+        return;
+    m_pYearWidget->setSelectedYear(date.year());
+    m_pMonthWidget->setSelectedMonth(date.year(), date.month());
+    m_pDayWidget->setSelectedDate(date);
+    m_pDayWidget->showSelectedDate();
+}
+
+QDate QSelectCalendarWidget::selectedDate()
+{
+    return m_pDayWidget->selectedDate();
+}
+
+void QSelectCalendarWidget::setMinimumDate(const QDate &date)
+{
+    m_dateMinimum = date;
+    if (date > m_dateMaximum)
+        setMaximumDate(date);
+    m_pYearWidget->setMinimumYear(date.year());
+    m_pMonthWidget->setMinimumDate(date);
+    m_pDayWidget->setMinimumDate(date);
+}
+
+void QSelectCalendarWidget::setMaximumDate(const QDate &date)
+{
+    m_dateMaximum = date;
+    if (date < m_dateMinimum)
+        setMinimumDate(date);
+    m_pYearWidget->setMaximumYear(date.year());
+    m_pMonthWidget->setMaximumDate(date);
+    m_pDayWidget->setMaximumDate(date);
+}
+
+QPair<QDate, QDate> QSelectCalendarWidget::weekSelectedDayIn()
+{
+    const QDate date = selectedDate();
+    const int dayOfWeek = date.dayOfWeek();
+    const QDate monday = date.addDays(1 - dayOfWeek);
+    const QDate sunday = date.addDays(7 - dayOfWeek);
+    return qMakePair(qMax(monday, m_dateMinimum), qMin(sunday, m_dateMaximum));
+}
+
+void QSelectCalendarWidget::init()
+{
+    createUi();
+    initializationUi();
+    // Connected last, so that building the widget emits nothing.
+    connect(m_pYearWidget, &QGridWidget::clicked, this, &QSelectCalendarWidget::changeYear);
+    connect(m_pMonthWidget, &QGridWidget::clicked, this, &QSelectCalendarWidget::changeMonth);
+    connect(m_pDayWidget, &QCalendarWidget::selectionChanged, this,
+            &QSelectCalendarWidget::changeDate);
+}
+
+QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)
+{
+    return new QYearWidget(parent);
+}
+
+QMonthWidget *QSelectCalendarWidget::createMonthWidget(QWidget *parent)
+{
+    return new QMonthWidget(parent);
+}
+
+QDayWidget *QSelectCalendarWidget::createDayWidget(QWidget *parent)
+{
+    return new QDayWidget(parent, true);
+}
+
+void QSelectCalendarWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOption option(1, QStyleOption::SO_Default);
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void QSelectCalendarWidget::hideEvent(QHideEvent *)
+{
+    setCurrentPage(DayPage);
+}
+
+void QSelectCalendarWidget::createUi()
+{
+    resize(196, 192);
+
+    m_pPreviousButton = createTitleButton(this, QRect(0, 0, 9, 24));
+    m_pNextButton = createTitleButton(this, QRect(187, 0, 9, 24));
+    m_pYearSectionButton = createTitleButton(this, QRect(58, 0, 80, 24));
+    m_pYearButton = createTitleButton(this, QRect(24, 0, 35, 24));
+    m_pMonthButton = createTitleButton(this, QRect(137, 0, 35, 24));
+
+    m_pYearWidget = createYearWidget(this);
+    m_pYearWidget->setGeometry(0, 24, 196, 168);
+    m_pMonthWidget = createMonthWidget(this);
+    m_pMonthWidget->setGeometry(0, 24, 196, 168);
+
+    m_pWeekWidget = new QWidget(this);
+    m_pWeekWidget->setGeometry(0, 24, 196, 24);
+    for (int i = 0; i < 7; ++i) {
+        auto *label = new QLabel(m_pWeekWidget);
+        label->setGeometry(i * 28, 0, 28, 24);
+        label->setAlignment(Qt::AlignCenter);
+        m_listWeekLabels.append(label);
+    }
+
+    m_pDayWidget = createDayWidget(this);
+    m_pDayWidget->setGeometry(0, 48, 196, 144);
+    fitDayColumns(m_pDayWidget);
+    m_pDayWidget->setFocusPolicy(Qt::NoFocus);
+
+    connect(m_pPreviousButton, &QPushButton::clicked, this,
+            &QSelectCalendarWidget::previousButtonClicked);
+    connect(m_pNextButton, &QPushButton::clicked, this, &QSelectCalendarWidget::nextButtonClicked);
+    connect(m_pYearButton, &QPushButton::clicked, this, &QSelectCalendarWidget::yearButtonClicked);
+    connect(m_pMonthButton, &QPushButton::clicked, this,
+            &QSelectCalendarWidget::monthButtonClicked);
+}
+
+void QSelectCalendarWidget::initializationUi()
+{
+    m_pYearSectionButton->hide();
+
+    m_pYearWidget->setGridVisible(true);
+    m_pYearWidget->hide();
+    m_pYearWidget->setMinimumYear(DefaultMinimumDate.year());
+    m_pYearWidget->setMaximumYear(DefaultMaximumDate.year());
+
+    m_pMonthWidget->setGridVisible(true);
+    m_pMonthWidget->hide();
+    m_pMonthWidget->setMinimumDate(DefaultMinimumDate);
+    m_pMonthWidget->setMaximumDate(DefaultMaximumDate);
+
+    const QStringList weekdays = { tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
+                                   tr("Thursday"), tr("Friday"), tr("Saturday") };
+    for (int i = 0; i < m_listWeekLabels.size(); ++i)
+        m_listWeekLabels.at(i)->setText(weekdays.at(i));
+
+    m_pDayWidget->setNavigationBarVisible(false);
+    m_pDayWidget->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    m_pDayWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_pDayWidget->setGridVisible(true);
+    m_pDayWidget->setDateRange(DefaultMinimumDate, DefaultMaximumDate);
+    // The weekday labels run from Sunday, so the columns must too, whatever the locale says.
+    m_pDayWidget->setFirstDayOfWeek(Qt::Sunday);
+
+    const QDate today = QDate::currentDate();
+    m_pYearWidget->setSelectedYear(today.year());
+    m_pMonthWidget->setSelectedMonth(today.year(), today.month());
+    m_pDayWidget->setSelectedDate(today);
+
+    showDateTitleText();
+}
+
+void QSelectCalendarWidget::setCurrentPage(int page)
+{
+    if (page == m_nCurrentPage)
+        return;
+    if ((m_nSelectMode == YearMode && page > YearPage) ||
+        (m_nSelectMode == MonthMode && page > MonthPage))
+        return;
+    m_nCurrentPage = page;
+    showDateTitle();
+    showDatePage();
+}
+
+void QSelectCalendarWidget::showDatePage()
+{
+    m_pYearWidget->setVisible(m_nCurrentPage == YearPage);
+    m_pMonthWidget->setVisible(m_nCurrentPage == MonthPage);
+    m_pWeekWidget->setVisible(m_nCurrentPage == DayPage);
+    m_pDayWidget->setVisible(m_nCurrentPage == DayPage);
+}
+
+void QSelectCalendarWidget::showDateTitle()
+{
+    switch (m_nCurrentPage) {
+    case YearPage:
+        m_pYearSectionButton->show();
+        m_pYearButton->hide();
+        m_pMonthButton->hide();
+        break;
+    case MonthPage: {
+        m_pYearSectionButton->hide();
+        m_pYearButton->show();
+        m_pMonthButton->hide();
+        if (!m_rectYearButton.isValid())
+            m_rectYearButton = m_pYearButton->geometry();
+        QRect centred = m_rectYearButton;
+        centred.moveCenter(rect().center());
+        m_pYearButton->move(centred.x(), m_rectYearButton.y());
+        break;
+    }
+    case DayPage:
+        m_pYearSectionButton->hide();
+        m_pYearButton->show();
+        m_pMonthButton->show();
+        if (m_rectYearButton.isValid())
+            m_pYearButton->setGeometry(m_rectYearButton);
+        break;
+    default:
+        break;
+    }
+}
+
+void QSelectCalendarWidget::showDateTitleText()
+{
+    const QPair<int, int> section = m_pYearWidget->currentYearSection();
+    m_pYearSectionButton->setText(
+        QString::fromLocal8Bit("%1-%2").arg(section.first).arg(section.second));
+    m_pYearButton->setText(QString::number(m_pDayWidget->yearShown()));
+    m_pMonthButton->setText(m_listMonthAbbreviations.at(m_pDayWidget->monthShown() - 1));
+}
+
+// Previous (step -1) and next (+1) move the selected date itself: by a month on the day page,
+// a year on the month page and a decade on the year page; the page shown stays.
+void QSelectCalendarWidget::moveSelectedDate(int step)
+{
+    QDate date = selectedDate();
+    switch (m_nCurrentPage) {
+    case DayPage:
+    case MonthPage:
+        date = m_nCurrentPage == DayPage ? date.addMonths(step) : date.addYears(step);
+        if (date < m_dateMinimum)
+            date = m_dateMinimum;
+        else if (date > m_dateMaximum)
+            date = m_dateMaximum;
+        m_pYearWidget->setSelectedYear(date.year());
+        break;
+    case YearPage:
+        if (step < 0)
+            m_pYearWidget->showPreviousPage();
+        else
+            m_pYearWidget->showNextPage();
+        date = date.addYears(m_pYearWidget->selectedYear() - date.year());
+        break;
+    default:
+        return;
+    }
+    m_pMonthWidget->setSelectedMonth(date.year(), date.month());
+    m_pDayWidget->setSelectedDate(date);
+    m_pDayWidget->showSelectedDate();
+}
+
+void QSelectCalendarWidget::changeYear()
+{
+    const QDate date = selectedDate();
+    m_pDayWidget->setSelectedDate(date.addYears(m_pYearWidget->selectedYear() - date.year()));
+    setCurrentPage(MonthPage);
+}
+
+void QSelectCalendarWidget::changeMonth()
+{
+    const QDate date = selectedDate();
+    m_pDayWidget->setSelectedDate(date.addMonths(m_pMonthWidget->selectedMonth() - date.month()));
+    setCurrentPage(DayPage);
+}
+
+void QSelectCalendarWidget::changeDate()
+{
+    const QDate date = selectedDate();
+    m_pYearWidget->setSelectedYear(date.year());
+    m_pMonthWidget->setSelectedMonth(date.year(), date.month());
+    showDateTitleText();
+    emit selectionChanged();
+}
+
+void QSelectCalendarWidget::previousButtonClicked()
+{
+    moveSelectedDate(-1);
+}
+
+void QSelectCalendarWidget::nextButtonClicked()
+{
+    moveSelectedDate(1);
+}
+
+void QSelectCalendarWidget::yearButtonClicked()
+{
+    setCurrentPage(YearPage);
+}
+
+void QSelectCalendarWidget::monthButtonClicked()
+{
+    setCurrentPage(MonthPage);
+}

@@ -1,0 +1,144 @@
+#include "qcalendartimewidget.h"
+
+#include "qselectcalendarwidget.h"
+
+#include <QDateTimeEdit>
+#include <QPainter>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+namespace {
+
+enum EditMode { DayEditMode = 3, HourEditMode = 4, MinuteEditMode = 5 };
+
+QString displayFormatOf(int mode)
+{
+    switch (mode) {
+    case HourEditMode:
+        return QStringLiteral("yyyy-MM-dd HH");
+    case MinuteEditMode:
+        return QStringLiteral("yyyy-MM-dd HH:mm");
+    default:
+        return QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    }
+}
+
+} // namespace
+
+QCalendarTimeWidget::QCalendarTimeWidget(QWidget *parent, bool init)
+    : QWidget(parent), m_pSelectCalendarWidget(nullptr), m_pDateTimeEdit(nullptr), m_nEditMode(6)
+{
+    if (init)
+        this->init();
+}
+
+void QCalendarTimeWidget::setEditMode(int mode)
+{
+    m_nEditMode = mode;
+    m_pSelectCalendarWidget->setSelectMode(mode < DayEditMode ? mode : DayEditMode);
+    m_pDateTimeEdit->setDisplayFormat(displayFormatOf(mode));
+    m_pDateTimeEdit->setVisible(mode > DayEditMode);
+}
+
+int QCalendarTimeWidget::editMode() const
+{
+    return m_nEditMode;
+}
+
+void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
+{
+    if (dateTime == m_pDateTimeEdit->dateTime())
+        return;
+    // Out of range is ignored rather than clamped to the nearer limit.
+    if (dateTime < m_pDateTimeEdit->minimumDateTime() ||
+        dateTime > m_pDateTimeEdit->maximumDateTime())
+        return;
+    // A new day reaches the edit through the calendar first, with the edit's old time of day.
+    m_pSelectCalendarWidget->setSelectedDate(dateTime.date());
+    m_pDateTimeEdit->setDateTime(dateTime);
+}
+
+QDateTime QCalendarTimeWidget::dateTime()
+{
+    return m_pDateTimeEdit->dateTime();
+}
+
+void QCalendarTimeWidget::setMinimumDateTime(const QDateTime &dateTime)
+{
+    m_pSelectCalendarWidget->setMinimumDate(dateTime.date());
+    m_pDateTimeEdit->setMinimumDateTime(dateTime);
+}
+
+void QCalendarTimeWidget::setMaximumDateTime(const QDateTime &dateTime)
+{
+    m_pSelectCalendarWidget->setMaximumDate(dateTime.date());
+    m_pDateTimeEdit->setMaximumDateTime(dateTime);
+}
+
+QPair<QDate, QDate> QCalendarTimeWidget::weekDayIn()
+{
+    return m_pSelectCalendarWidget->weekSelectedDayIn();
+}
+
+void QCalendarTimeWidget::init()
+{
+    createUi();
+    initializationUi();
+    // Connected last, so that building the widget emits nothing.
+    connect(m_pSelectCalendarWidget, &QSelectCalendarWidget::selectionChanged, this,
+            &QCalendarTimeWidget::changeDateTimeEditByCalendar);
+    connect(m_pDateTimeEdit, &QDateTimeEdit::dateTimeChanged, this,
+            &QCalendarTimeWidget::changeCalendarByDateTimeEdit);
+}
+
+void QCalendarTimeWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOption option(1, QStyleOption::SO_Default);
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+QSelectCalendarWidget *QCalendarTimeWidget::createSelectCalendarWidget(QWidget *parent)
+{
+    return new QSelectCalendarWidget(parent, true);
+}
+
+void QCalendarTimeWidget::createUi()
+{
+    m_pSelectCalendarWidget = createSelectCalendarWidget(this);
+    m_pSelectCalendarWidget->setFixedSize(m_pSelectCalendarWidget->size());
+    m_pSelectCalendarWidget->setSelectMode(DayEditMode);
+
+    m_pDateTimeEdit = new QDateTimeEdit(this);
+    m_pDateTimeEdit->setDisplayFormat(displayFormatOf(m_nEditMode));
+    m_pDateTimeEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pSelectCalendarWidget);
+    layout->addWidget(m_pDateTimeEdit);
+}
+
+void QCalendarTimeWidget::initializationUi()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_pSelectCalendarWidget->setSelectedDate(now.date());
+    m_pDateTimeEdit->setDateTime(now);
+}
+
+void QCalendarTimeWidget::changeDateTimeEditByCalendar()
+{
+    const QDate date = m_pSelectCalendarWidget->selectedDate();
+    if (m_pDateTimeEdit->date() == date)
+        return;
+    m_pDateTimeEdit->setDateTime(QDateTime(date, m_pDateTimeEdit->time(), Qt::LocalTime));
+}
+
+void QCalendarTimeWidget::changeCalendarByDateTimeEdit()
+{
+    m_pSelectCalendarWidget->setSelectedDate(m_pDateTimeEdit->date());
+    emit dateTimeChanged();
+}

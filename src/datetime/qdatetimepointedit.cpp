@@ -1,0 +1,87 @@
+#include "qdatetimepointedit.h"
+
+#include "qdatetimepointpopup.h"
+
+#include <QLabel>
+
+#include <iterator>
+
+namespace {
+
+enum { WeekEditMode = 2 };
+
+// The label's format, indexed by edit mode (0 year ... 6 second).
+const char *const PointDisplayFormats[] = {
+    "yyyy",          "yyyy-MM",          "yyyy-MM-dd",         "yyyy-MM-dd",
+    "yyyy-MM-dd HH", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"
+};
+
+} // namespace
+
+QDateTimePointEdit::QDateTimePointEdit(QWidget *parent, bool init)
+    : QPopupBox(parent), m_pDateTimePointPopup(nullptr)
+{
+    if (init)
+        QPopupBox::init();
+}
+
+void QDateTimePointEdit::setDisplayFormat(const QString &format)
+{
+    m_strDisplayFormat = format;
+    showDateTimePoint();
+}
+
+void QDateTimePointEdit::setEditMode(int mode)
+{
+    m_pDateTimePointPopup->setEditMode(mode);
+    if (mode < 0 || mode >= int(std::size(PointDisplayFormats)))
+        return;
+    m_strDisplayFormat = QString::fromLatin1(PointDisplayFormats[mode]);
+    showDateTimePoint();
+}
+
+int QDateTimePointEdit::editMode() const
+{
+    return m_pDateTimePointPopup->editMode();
+}
+
+void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
+{
+    m_pDateTimePointPopup->setDateTimePoint(dateTime);
+}
+
+QDateTime QDateTimePointEdit::dateTimePoint()
+{
+    return m_pDateTimePointPopup->dateTimePoint();
+}
+
+QPair<QDate, QDate> QDateTimePointEdit::weekDayPointIn()
+{
+    return m_pDateTimePointPopup->weekDayPointIn();
+}
+
+QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *parent)
+{
+    return new QDateTimePointPopup(parent, true);
+}
+
+QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
+{
+    m_pDateTimePointPopup = createDateTimePointPopup(parent);
+    showDateTimePoint();
+    connect(m_pDateTimePointPopup, &QDateTimePointPopup::dateTimePointChanged, this,
+            &QDateTimePointEdit::showDateTimePoint);
+    return m_pDateTimePointPopup;
+}
+
+void QDateTimePointEdit::showDateTimePoint()
+{
+    if (m_pDateTimePointPopup->editMode() == WeekEditMode) {
+        const QPair<QDate, QDate> week = m_pDateTimePointPopup->weekDayPointIn();
+        popupLabel()->setText(QStringLiteral("%1 - %2").arg(
+            week.first.toString(m_strDisplayFormat), week.second.toString(m_strDisplayFormat)));
+        return;
+    }
+    m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
+    popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
+}

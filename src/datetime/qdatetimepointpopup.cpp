@@ -1,0 +1,69 @@
+#include "qdatetimepointpopup.h"
+
+#include "datetime/qdatetimepopuplimits_p.h"
+#include "qcalendartimewidget.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+QDateTimePointPopup::QDateTimePointPopup(QWidget *parent, bool init)
+    : QDropDownPopup(parent), m_pCalendarTimeWidget(nullptr)
+{
+    if (init)
+        QPopup::init();
+}
+
+void QDateTimePointPopup::setEditMode(int mode)
+{
+    m_pCalendarTimeWidget->setEditMode(mode);
+}
+
+int QDateTimePointPopup::editMode() const
+{
+    return m_pCalendarTimeWidget->editMode();
+}
+
+void QDateTimePointPopup::setDateTimePoint(const QDateTime &dateTime)
+{
+    m_pCalendarTimeWidget->setDateTime(dateTime);
+    // Also when the value was unchanged or out of range, so that the field redraws its label.
+    emit dateTimePointChanged();
+}
+
+QDateTime QDateTimePointPopup::dateTimePoint()
+{
+    return m_pCalendarTimeWidget->dateTime();
+}
+
+QPair<QDate, QDate> QDateTimePointPopup::weekDayPointIn()
+{
+    return m_pCalendarTimeWidget->weekDayIn();
+}
+
+QCalendarTimeWidget *QDateTimePointPopup::createCalendarTimeWidget(QWidget *parent)
+{
+    return new QCalendarTimeWidget(parent, true);
+}
+
+void QDateTimePointPopup::createUi(QWidget *background)
+{
+    m_pCalendarTimeWidget = createCalendarTimeWidget(background);
+
+    QVBoxLayout *layout = new QVBoxLayout(background);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pCalendarTimeWidget);
+
+    initializationUi();
+
+    connect(m_pCalendarTimeWidget, &QCalendarTimeWidget::dateTimeChanged, this,
+            &QDateTimePointPopup::dateTimePointChanged);
+}
+
+void QDateTimePointPopup::initializationUi()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_pCalendarTimeWidget->setMinimumDateTime(QDateTimePopupLimits::minimum());
+    m_pCalendarTimeWidget->setMaximumDateTime(QDateTimePopupLimits::maximum());
+}

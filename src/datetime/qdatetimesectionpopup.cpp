@@ -1,0 +1,119 @@
+#include "qdatetimesectionpopup.h"
+
+#include "datetime/qdatetimepopuplimits_p.h"
+#include "qcalendartimewidget.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+QDateTimeSectionPopup::QDateTimeSectionPopup(QWidget *parent, bool init)
+    : QDropDownPopup(parent),
+      m_pBeginLabel(nullptr),
+      m_pEndLabel(nullptr),
+      m_pBeginWidget(nullptr),
+      m_pEndWidget(nullptr),
+      m_bFixEnabled(true)
+{
+    if (init)
+        QPopup::init();
+}
+
+void QDateTimeSectionPopup::setEditMode(int mode)
+{
+    m_pBeginWidget->setEditMode(mode);
+    m_pEndWidget->setEditMode(mode);
+}
+
+int QDateTimeSectionPopup::editMode() const
+{
+    return m_pBeginWidget->editMode();
+}
+
+void QDateTimeSectionPopup::setDateTimeSection(const QDateTime &begin, const QDateTime &end)
+{
+    if (begin == beginDateTime() && end == endDateTime())
+        return;
+    if (end < begin)
+        return;
+    // Either end out of range is refused with the pair: applying only the other end could
+    // leave the range unordered, and no fix runs here to mend it.
+    if (!QDateTimePopupLimits::contains(begin) || !QDateTimePopupLimits::contains(end))
+        return;
+
+    m_bFixEnabled = false;
+    m_pBeginWidget->setDateTime(begin);
+    m_pEndWidget->setDateTime(end);
+    m_bFixEnabled = true;
+    emit dateTimeSectionChanged();
+}
+
+QDateTime QDateTimeSectionPopup::beginDateTime()
+{
+    return m_pBeginWidget->dateTime();
+}
+
+QDateTime QDateTimeSectionPopup::endDateTime()
+{
+    return m_pEndWidget->dateTime();
+}
+
+QCalendarTimeWidget *QDateTimeSectionPopup::createCalendarTimeWidget(QWidget *parent)
+{
+    return new QCalendarTimeWidget(parent, true);
+}
+
+void QDateTimeSectionPopup::createUi(QWidget *background)
+{
+    m_pBeginLabel = new QLabel(tr("Begin Time"), background);
+    m_pEndLabel = new QLabel(tr("End Time"), background);
+    m_pBeginWidget = createCalendarTimeWidget(background);
+    m_pEndWidget = createCalendarTimeWidget(background);
+
+    QGridLayout *layout = new QGridLayout(background);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(0);
+    layout->addWidget(m_pBeginLabel, 0, 0, 1, 1);
+    layout->addWidget(m_pEndLabel, 0, 1, 1, 1);
+    layout->addWidget(m_pBeginWidget, 1, 0, 1, 1);
+    layout->addWidget(m_pEndWidget, 1, 1, 1, 1);
+
+    initializationUi();
+
+    connect(m_pBeginWidget, &QCalendarTimeWidget::dateTimeChanged, this,
+            &QDateTimeSectionPopup::fixDateTimeSection);
+    connect(m_pEndWidget, &QCalendarTimeWidget::dateTimeChanged, this,
+            &QDateTimeSectionPopup::fixDateTimeSection);
+}
+
+void QDateTimeSectionPopup::initializationUi()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (QCalendarTimeWidget *widget : { m_pBeginWidget, m_pEndWidget }) {
+        widget->setMinimumDateTime(QDateTimePopupLimits::minimum());
+        widget->setMaximumDateTime(QDateTimePopupLimits::maximum());
+    }
+}
+
+void QDateTimeSectionPopup::fixDateTimeSection()
+{
+    // The popup's own changes to the other end come back here; they are part of the change
+    // that is being fixed and must not be signalled again.
+    if (!m_bFixEnabled)
+        return;
+    m_bFixEnabled = false;
+
+    QCalendarTimeWidget *source = qobject_cast<QCalendarTimeWidget *>(sender());
+    const QDateTime begin = m_pBeginWidget->dateTime();
+    const QDateTime end = m_pEndWidget->dateTime();
+    if (end < begin) {
+        if (source == m_pBeginWidget)
+            m_pEndWidget->setDateTime(begin);
+        else
+            m_pBeginWidget->setDateTime(end);
+    }
+
+    m_bFixEnabled = true;
+    emit dateTimeSectionChanged();
+}

@@ -1,0 +1,18 @@
+#include "qdropdownpopup.h"
+
+#include "qpopupbox.h"
+
+#include <QMouseEvent>
+
+QDropDownPopup::QDropDownPopup(QWidget *parent) : QPopup(parent) { }
+
+void QDropDownPopup::mousePressEvent(QMouseEvent *event)
+{
+    if (QPopupBox *box = qobject_cast<QPopupBox *>(parentWidget())) {
+        QRect boxRect = box->rect();
+        boxRect.moveTopLeft(box->mapToGlobal(QPoint(0, 0)));
+        if (boxRect.contains(event->globalPos()))
+            setAttribute(Qt::WA_NoMouseReplay, true);
+    }
+    QPopup::mousePressEvent(event);
+}

@@ -1,0 +1,45 @@
+#ifndef DATETIMETESTHELPERS_H
+#define DATETIMETESTHELPERS_H
+
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
+#include <QDateTime>
+#include <QTableView>
+#include <QtTest>
+
+inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                    int msec = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+}
+
+// Clicks a day of the shown month on a calendar's day grid, as a user does. The grid's first
+// cell that reads "1" is the first of the shown month: the days of the previous month that
+// lead the grid are all 23 or later.
+inline bool clickDayOfShownMonth(QCalendarWidget *calendar, int day)
+{
+    QTableView *view = calendar->findChild<QTableView *>();
+    if (!view)
+        return false;
+    const QAbstractItemModel *model = view->model();
+    int first = -1;
+    for (int cell = 0; cell < model->rowCount() * model->columnCount(); ++cell) {
+        const QModelIndex index =
+            model->index(cell / model->columnCount(), cell % model->columnCount());
+        if (index.data().toString() == QLatin1String("1")) {
+            first = cell;
+            break;
+        }
+    }
+    if (first < 0)
+        return false;
+    const int cell = first + day - 1;
+    const QModelIndex index =
+        model->index(cell / model->columnCount(), cell % model->columnCount());
+    if (index.data().toInt() != day)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    return true;
+}
+
+#endif // DATETIMETESTHELPERS_H
