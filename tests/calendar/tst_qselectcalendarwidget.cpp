@@ -894,7 +894,8 @@ void tst_QSelectCalendarWidget::sevenReadableDayColumns()
 
 void tst_QSelectCalendarWidget::styleSheetBackground()
 {
-    // As a child, as hosts place it: a window would get its background filled anyway.
+    // Rendered as a child inside its parent: a window, or a widget grabbed on its own, would get
+    // its background filled from the palette whether or not it paints it.
     QWidget window;
     window.resize(300, 300);
     auto *calendar = new QSelectCalendarWidget(&window);
