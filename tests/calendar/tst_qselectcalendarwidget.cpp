@@ -1,6 +1,5 @@
 #include <QDayWidget>
 
-#include "calendartestsupport.h"
 #include <QMonthWidget>
 #include <QSelectCalendarWidget>
 #include <QYearWidget>
@@ -10,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+#include "calendartestsupport.h"
 
 namespace {
 
