@@ -13,6 +13,7 @@ QMonitorWidget::QMonitorWidget(QWidget *parent)
     : QWidget(parent),
       m_pDisplayWidget(nullptr),
       m_pToolBar(nullptr),
+      m_sizeDisplay(0, 0),
       m_nToolBarPopupDelay(800),
       m_bAnimated(true),
       m_bToolBarVisible(true),

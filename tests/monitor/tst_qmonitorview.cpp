@@ -71,6 +71,27 @@ private:
     QList<QPointer<QWidget>> m_cells;
 };
 
+// Counts the hide events of the given widgets: every layout change hides the shown cells.
+class HideCounter : public QObject
+{
+public:
+    explicit HideCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *w : widgets)
+            w->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+
 QList<QRect> geometries(const QList<QWidget *> &widgets)
 {
     QList<QRect> rects;
@@ -156,7 +177,8 @@ private slots:
     void dragSwapsCells();
     void dragNeedsLeftButtonAndDistance_data();
     void dragNeedsLeftButtonAndDistance();
-    void refusesForeignDrags();
+    void acceptsOnlyOwnMoveDrags_data();
+    void acceptsOnlyOwnMoveDrags();
     void refusesDropOnGapOrSelf_data();
     void refusesDropOnGapOrSelf();
 };
@@ -744,6 +766,9 @@ void tst_QMonitorView::dragNeedsLeftButtonAndDistance()
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&view, &escape);
     });
+    // A left click first marks the press point, as for a drag that would start.
+    sendMouse(&view, QEvent::MouseButtonPress, pressAt, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&view, QEvent::MouseButtonRelease, pressAt, Qt::LeftButton, Qt::NoButton);
     sendMouse(&view, QEvent::MouseButtonPress, pressAt, button, button);
     sendMouse(&view, QEvent::MouseMove, pressAt + QPoint(0, distance), Qt::NoButton, button);
     if (!dragRan)
@@ -753,31 +778,40 @@ void tst_QMonitorView::dragNeedsLeftButtonAndDistance()
     QCOMPARE(view.widgets(), before);
 }
 
-void tst_QMonitorView::refusesForeignDrags()
+void tst_QMonitorView::acceptsOnlyOwnMoveDrags_data()
 {
+    QTest::addColumn<bool>("fromView");
+    QTest::addColumn<int>("actionValue");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("own move drag") << true << int(Qt::MoveAction) << true;
+    QTest::newRow("another widget's move drag") << false << int(Qt::MoveAction) << false;
+    QTest::newRow("own copy drag") << true << int(Qt::CopyAction) << false;
+}
+
+void tst_QMonitorView::acceptsOnlyOwnMoveDrags()
+{
+    QFETCH(bool, fromView);
+    QFETCH(int, actionValue);
+    QFETCH(bool, accepted);
+    const auto action = Qt::DropAction(actionValue);
+
     PoolView view(6);
     showView(&view, QSize(304, 304));
     view.setWidgetGridMode(QMonitorView::SixGrid);
     const QList<QWidget *> before = view.widgets();
-    const QPoint start = centreOf(before.at(0));
-    const QPoint target = centreOf(before.at(4));
-
-    // A move drag from another widget of the application.
     QWidget other;
-    showView(&other, QSize(50, 50));
-    sendMouse(&view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    auto *foreignDrag = new QDrag(&other);
-    foreignDrag->setMimeData(new QMimeData);
-    finishDragAt(&view, target);
-    QCOMPARE(foreignDrag->exec(Qt::MoveAction), Qt::IgnoreAction);
-    QCOMPARE(view.widgets(), before);
+    // The press marks cell 0 as the dragged one, whoever runs the drag.
+    sendMouse(&view, QEvent::MouseButtonPress, centreOf(before.at(0)), Qt::LeftButton,
+              Qt::LeftButton);
 
-    // A copy drag that claims the view as its source.
-    auto *copyDrag = new QDrag(&view);
-    copyDrag->setMimeData(new QMimeData);
-    finishDragAt(&view, target);
-    QCOMPARE(copyDrag->exec(Qt::CopyAction), Qt::IgnoreAction);
-    QCOMPARE(view.widgets(), before);
+    auto *drag = new QDrag(fromView ? static_cast<QObject *>(&view) : &other);
+    drag->setMimeData(new QMimeData);
+    finishDragAt(&view, centreOf(before.at(4)));
+    const Qt::DropAction result = drag->exec(action);
+
+    QCOMPARE(result, accepted ? action : Qt::IgnoreAction);
+    QCOMPARE(view.widgets().first(), accepted ? before.at(4) : before.at(0));
 }
 
 void tst_QMonitorView::refusesDropOnGapOrSelf_data()
@@ -798,11 +832,14 @@ void tst_QMonitorView::refusesDropOnGapOrSelf()
     view.setWidgetGridMode(QMonitorView::SixGrid);
     const QList<QWidget *> before = view.widgets();
     const QList<QRect> placed = geometries(view.visibleWidgets());
+    HideCounter hides(before);
 
     dragInView(&view, QPoint(100, 100), QPoint(100, 120), dropAt);
 
     QCOMPARE(view.widgets(), before);
     QCOMPARE(geometries(view.visibleWidgets()), placed);
+    // Not even laid out again.
+    QCOMPARE(hides.count, 0);
 }
 
 QTEST_MAIN(tst_QMonitorView)
