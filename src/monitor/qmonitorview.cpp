@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 // n x n equal squares, row by row, left to right.
@@ -141,6 +143,12 @@ void QMonitorView::setWidgetGridMode(QMonitorView::GridMode mode)
 void QMonitorView::setWidgetGridRects(QList<QRect> rects)
 {
     if (rects.isEmpty() || rects.size() > m_listWidgets.size())
+        return;
+    // QGridLayout writes out of bounds for a negative row or column, so such a list is
+    // refused like one that does not fit the pool.
+    const bool negativePosition = std::any_of(
+        rects.cbegin(), rects.cend(), [](const QRect &r) { return r.x() < 0 || r.y() < 0; });
+    if (negativePosition)
         return;
     m_listGridRects = rects;
     showGridWidgets(m_listGridRects);

@@ -165,6 +165,7 @@ private slots:
     void refusesRectListsThatDoNotFit_data();
     void refusesRectListsThatDoNotFit();
     void customRects();
+    void overlappingRectsEarlierCellWins();
     void shrinkingLayoutMovesCurrentToFirstCell();
     void oneGridShowsCurrentAloneAndKeepsRects();
     void clickSelectsCell();
@@ -391,6 +392,8 @@ void tst_QMonitorView::refusesRectListsThatDoNotFit_data()
 
     QTest::newRow("empty") << QList<QRect>();
     QTest::newRow("five rects for four widgets") << uniform(2) + QList<QRect> { QRect(2, 2, 1, 1) };
+    QTest::newRow("negative column") << QList<QRect> { QRect(0, 0, 1, 1), QRect(-1, 1, 2, 1) };
+    QTest::newRow("negative row") << QList<QRect> { QRect(0, -2, 1, 3), QRect(1, 0, 1, 1) };
 }
 
 void tst_QMonitorView::refusesRectListsThatDoNotFit()
@@ -423,6 +426,25 @@ void tst_QMonitorView::customRects()
     QCOMPARE(geometries(view.visibleWidgets()), expected);
     QVERIFY(!all.at(3)->isVisibleTo(&view));
     QVERIFY(pool.intact());
+}
+
+void tst_QMonitorView::overlappingRectsEarlierCellWins()
+{
+    PoolView view(4);
+    showView(&view, QSize(203, 203));
+    // Cell 1 lies on the lower right quarter of cell 0; a row and a column stay empty.
+    view.setWidgetGridRects({ QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(3, 3, 1, 1) });
+    const QList<QWidget *> all = view.widgets();
+    QCOMPARE(view.visibleWidgets(), all.mid(0, 3));
+    QVERIFY(all.at(0)->geometry().intersects(all.at(1)->geometry()));
+    QTest::mouseClick(all.at(2), Qt::LeftButton);
+    QCOMPARE(view.currentWidget(), all.at(2));
+
+    // The click lands on cell 1's widget, which is stacked above cell 0, but the view's hit
+    // test finds cell 0 first.
+    QTest::mouseClick(all.at(1), Qt::LeftButton);
+
+    QCOMPARE(view.currentWidget(), all.at(0));
 }
 
 void tst_QMonitorView::shrinkingLayoutMovesCurrentToFirstCell()
