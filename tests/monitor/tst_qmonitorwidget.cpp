@@ -133,14 +133,14 @@ private slots:
     void worksBeforeInit();
     void parksToolBarAboveCell();
     void waitsForHoverDelay();
-    void leavingWithinDelayCancels();
+    void pendingDelayIsCancelled_data();
+    void pendingDelayIsCancelled();
     void slidesInAndOut();
     void reversesWhenReentered();
     void jumpsWithoutAnimation();
     void switchingAnimationOffFinishesSlide_data();
     void switchingAnimationOffFinishesSlide();
     void disabledToolBarStaysAway();
-    void disablingCancelsPendingDelay();
     void enablingUnderCursorStartsHover();
     void noToolBarNoHover();
 };
@@ -255,15 +255,28 @@ void tst_QMonitorWidget::waitsForHoverDelay()
     QTRY_VERIFY(f.inView());
 }
 
-void tst_QMonitorWidget::leavingWithinDelayCancels()
+void tst_QMonitorWidget::pendingDelayIsCancelled_data()
 {
+    QTest::addColumn<bool>("byDisabling");
+
+    QTest::newRow("leaving within the delay") << false;
+    QTest::newRow("disabling the toolbar") << true;
+}
+
+void tst_QMonitorWidget::pendingDelayIsCancelled()
+{
+    QFETCH(bool, byDisabling);
+
     HoverFixture f;
     QVERIFY(f.show());
     f.cell.setToolBarPopupDelay(50);
     MoveRecorder moves(f.cell.toolBar);
 
     f.enter();
-    f.leave();
+    if (byDisabling)
+        f.cell.setToolBarVisible(false);
+    else
+        f.leave();
     runEventsBeyond(50);
 
     QVERIFY(moves.ys.isEmpty());
@@ -390,21 +403,6 @@ void tst_QMonitorWidget::disabledToolBarStaysAway()
     f.cell.setToolBarVisible(false);
     QVERIFY(f.outOfSight());
     runEventsBeyond(30);
-    QVERIFY(f.outOfSight());
-}
-
-void tst_QMonitorWidget::disablingCancelsPendingDelay()
-{
-    HoverFixture f;
-    QVERIFY(f.show());
-    f.cell.setToolBarPopupDelay(50);
-    MoveRecorder moves(f.cell.toolBar);
-
-    f.enter();
-    f.cell.setToolBarVisible(false);
-    runEventsBeyond(50);
-
-    QVERIFY(moves.ys.isEmpty());
     QVERIFY(f.outOfSight());
 }
 
