@@ -118,12 +118,13 @@ QWidget *QMonitorView::createMonitorWidget(QWidget *parent)
 void QMonitorView::createUi(int count)
 {
     m_pGridLayout = new QGridLayout(this);
-    m_pGridLayout->setContentsMargins(m_nBorderWidth, m_nBorderWidth, m_nBorderWidth,
-                                      m_nBorderWidth);
-    m_pGridLayout->setHorizontalSpacing(m_nBorderWidth);
-    m_pGridLayout->setVerticalSpacing(m_nBorderWidth);
+    setBorderWidth(m_nBorderWidth);
     for (int i = 0; i < count; ++i) {
         QWidget *cell = createMonitorWidget(this);
+        // Every cell needs a widget; a factory that supplies none gets a plain one, as the
+        // base factory would make.
+        if (!cell)
+            cell = new QWidget(this);
         cell->setVisible(false);
         m_listWidgets.append(cell);
     }

@@ -29,12 +29,14 @@ public:
     using QMonitorView::init;
 
     int createdWidgets = 0;
+    // A factory that fails to supply cells.
+    bool supplyNothing = false;
 
 protected:
     QWidget *createMonitorWidget(QWidget *parent) override
     {
         ++createdWidgets;
-        return QMonitorView::createMonitorWidget(parent);
+        return supplyNothing ? nullptr : QMonitorView::createMonitorWidget(parent);
     }
 };
 
@@ -156,6 +158,7 @@ private slots:
     void initBuildsPoolAndShowsFourGrid_data();
     void initBuildsPoolAndShowsFourGrid();
     void secondInitIsIgnored();
+    void factoryWithoutCellsGetsPlainOnes();
     void operationsBeforeInitAreHarmless();
     void fourGridGeometry();
     void gridModePlacement_data();
@@ -236,6 +239,23 @@ void tst_QMonitorView::secondInitIsIgnored()
     QCOMPARE(view.visibleWidgets(), QList<QWidget *> { order.first() });
     QCOMPARE(view.findChildren<QLayout *>().size(), 1);
     QCOMPARE(spy.count(), 0);
+}
+
+void tst_QMonitorView::factoryWithoutCellsGetsPlainOnes()
+{
+    PoolView view;
+    view.supplyNothing = true;
+    view.init(4);
+    showView(&view, QSize(403, 303));
+
+    const QList<QWidget *> all = view.widgets();
+    QCOMPARE(all.size(), 4);
+    for (QWidget *cell : all) {
+        QVERIFY(cell);
+        QCOMPARE(cell->parentWidget(), &view);
+    }
+    QCOMPARE(view.visibleWidgets(), all);
+    QCOMPARE(all.at(3)->geometry(), QRect(202, 152, 200, 150));
 }
 
 void tst_QMonitorView::operationsBeforeInitAreHarmless()
