@@ -129,6 +129,7 @@ class tst_QMonitorWidget : public QObject
 private slots:
     void letterBoxesDisplay_data();
     void letterBoxesDisplay();
+    void paintsStyleSheetBackground();
     void buildsChildrenOnce();
     void worksBeforeInit();
     void parksToolBarAboveCell();
@@ -184,6 +185,23 @@ void tst_QMonitorWidget::letterBoxesDisplay()
     sized.resize(cell);
     sized.setDisplaySize(display);
     QCOMPARE(sized.displayWidget()->geometry(), expected);
+}
+
+void tst_QMonitorWidget::paintsStyleSheetBackground()
+{
+    QWidget window;
+    window.setStyleSheet("QMonitorWidget { background-color: rgb(200, 0, 0); }");
+    CellWidget cell(CellWidget::WithToolBar, &window);
+    cell.setGeometry(0, 0, 400, 400);
+    cell.setDisplaySize(QSize(16, 9));
+    window.resize(400, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = window.grab().toImage();
+    // The letter-box bands above and below the display are the cell's own, styled area.
+    QCOMPARE(image.pixelColor(200, 40), QColor(200, 0, 0));
+    QCOMPARE(image.pixelColor(200, 360), QColor(200, 0, 0));
 }
 
 void tst_QMonitorWidget::buildsChildrenOnce()
