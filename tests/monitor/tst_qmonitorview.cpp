@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <qmonitorview.h>
+#include <qmonitorwidget.h>
 
 namespace {
 
@@ -28,16 +29,46 @@ public:
 
     using QMonitorView::init;
 
-    int createdWidgets = 0;
+    // Every widget the factory made, in the order it made them.
+    QList<QWidget *> createdWidgets;
     // A factory that fails to supply cells.
     bool supplyNothing = false;
 
 protected:
     QWidget *createMonitorWidget(QWidget *parent) override
     {
-        ++createdWidgets;
-        return supplyNothing ? nullptr : QMonitorView::createMonitorWidget(parent);
+        QWidget *cell = supplyNothing ? nullptr : QMonitorView::createMonitorWidget(parent);
+        createdWidgets.append(cell);
+        return cell;
     }
+};
+
+// A monitor cell as a host builds it: a display surface and a toolbar.
+class CameraCell : public QMonitorWidget
+{
+public:
+    explicit CameraCell(QWidget *parent) : QMonitorWidget(parent)
+    {
+        init();
+        setDisplaySize(QSize(16, 9));
+    }
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        auto *toolBar = new QWidget(parent);
+        toolBar->resize(10, 20);
+        return toolBar;
+    }
+};
+
+class CameraWall : public QMonitorView
+{
+public:
+    CameraWall() { init(4); }
+
+protected:
+    QWidget *createMonitorWidget(QWidget *parent) override { return new CameraCell(parent); }
 };
 
 // Snapshot of a view's pool: every later check confirms the same widgets are still alive and
@@ -45,7 +76,7 @@ protected:
 class PoolSnapshot
 {
 public:
-    explicit PoolSnapshot(PoolView *view) : m_view(view), m_created(view->createdWidgets)
+    explicit PoolSnapshot(PoolView *view) : m_view(view), m_created(view->createdWidgets.size())
     {
         for (QWidget *cell : view->widgets())
             m_cells.append(cell);
@@ -62,7 +93,7 @@ public:
                 return false;
             before.insert(cell);
         }
-        return m_view->createdWidgets == m_created && now == before &&
+        return m_view->createdWidgets.size() == m_created && now == before &&
             m_view->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size() ==
             m_cells.size();
     }
@@ -174,6 +205,7 @@ private slots:
     void clickSelectsCell();
     void setCurrentWidgetIgnoresHiddenAndForeign();
     void doubleClickTogglesCurrentCell();
+    void monitorWidgetsPassClicksToView();
     void borderWidthMovesCells();
     void paintsGridLinesAndCurrentFrame();
     void paintsThinLinesInWideGaps();
@@ -209,9 +241,9 @@ void tst_QMonitorView::initBuildsPoolAndShowsFourGrid()
 
     view.init(count);
 
-    QCOMPARE(view.createdWidgets, poolSize);
     const QList<QWidget *> pool = view.widgets();
     QCOMPARE(pool.size(), poolSize);
+    QCOMPARE(pool, view.createdWidgets);
     for (QWidget *cell : pool)
         QCOMPARE(cell->parentWidget(), &view);
     QCOMPARE(view.visibleWidgets(), pool.mid(0, 4));
@@ -603,6 +635,28 @@ void tst_QMonitorView::doubleClickTogglesCurrentCell()
     QCOMPARE(grid.pixelColor(cell.left() - 1, cell.center().y()), QColor(Qt::white));
     QCOMPARE(grid.pixelColor(cell.center().x(), cell.bottom() + 1), QColor(Qt::white));
     QVERIFY(pool.intact());
+}
+
+void tst_QMonitorView::monitorWidgetsPassClicksToView()
+{
+    CameraWall wall;
+    showView(&wall, QSize(403, 303));
+    const QList<QWidget *> all = wall.widgets();
+    auto *cell = dynamic_cast<CameraCell *>(all.at(3));
+    QVERIFY(cell);
+    QWidget *display = cell->displayWidget();
+
+    QTest::mouseClick(display, Qt::LeftButton);
+    QCOMPARE(wall.currentWidget(), cell);
+
+    // The letter-box band is the cell widget itself.
+    QTest::mouseClick(all.at(1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 2));
+    QCOMPARE(wall.currentWidget(), all.at(1));
+
+    doubleClick(display);
+    QCOMPARE(wall.visibleWidgets(), QList<QWidget *> { cell });
+    QCOMPARE(cell->geometry(), QRect(1, 1, 401, 301));
+    QCOMPARE(display->geometry(), QRect(0, 38, 401, 225));
 }
 
 void tst_QMonitorView::borderWidthMovesCells()
