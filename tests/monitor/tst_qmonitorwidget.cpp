@@ -1,4 +1,4 @@
-#include <QPointer>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -115,6 +115,19 @@ public:
     bool inView() const { return y() == 0; }
     bool outOfSight() const { return y() == -toolBarHeight; }
     bool midway() const { return y() > -toolBarHeight && y() < 0; }
+
+    // Checks after every animation frame rather than in QTRY's 50 ms steps, so that the short
+    // in-between state is not missed on a loaded machine.
+    bool waitForMidway() const
+    {
+        QDeadlineTimer deadline(10000);
+        while (!midway()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(1);
+        }
+        return true;
+    }
 
     QWidget window;
     CellWidget cell;
@@ -309,7 +322,7 @@ void tst_QMonitorWidget::slidesInAndOut()
     MoveRecorder moves(f.cell.toolBar);
 
     f.enter();
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
     QTRY_VERIFY(f.inView());
     QVERIFY(moves.ys.size() >= 2);
     QVERIFY(strictlyRising(moves.ys));
@@ -318,7 +331,7 @@ void tst_QMonitorWidget::slidesInAndOut()
 
     moves.ys.clear();
     f.leave();
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
     QTRY_VERIFY(f.outOfSight());
     QVERIFY(moves.ys.size() >= 2);
     QVERIFY(strictlyFalling(moves.ys));
@@ -332,7 +345,7 @@ void tst_QMonitorWidget::reversesWhenReentered()
     f.enter();
     QTRY_VERIFY(f.inView());
     f.leave();
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
 
     // Re-entering reverses the slide from where it is, without the (now huge) delay.
     f.cell.setToolBarPopupDelay(3600 * 1000);
@@ -360,7 +373,7 @@ void tst_QMonitorWidget::jumpsWithoutAnimation()
     f.cell.setAnimated(true);
     QVERIFY(f.outOfSight());
     f.enter();
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
 }
 
 void tst_QMonitorWidget::switchingAnimationOffFinishesSlide_data()
@@ -383,7 +396,7 @@ void tst_QMonitorWidget::switchingAnimationOffFinishesSlide()
         QTRY_VERIFY(f.inView());
         f.leave();
     }
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
 
     f.cell.setAnimated(false);
 
@@ -417,7 +430,7 @@ void tst_QMonitorWidget::disabledToolBarStaysAway()
     f.cell.setToolBarVisible(true);
     f.cell.setAnimated(true);
     f.enter();
-    QTRY_VERIFY(f.midway());
+    QVERIFY(f.waitForMidway());
     f.cell.setToolBarVisible(false);
     QVERIFY(f.outOfSight());
     runEventsBeyond(30);
