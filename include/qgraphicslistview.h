@@ -108,6 +108,10 @@ private:
     void addPageItems(int first, int last);
     void forgetItem(QGraphicsItem *item);
     void deleteDeferredItems();
+    // Takes the list's items out of a scene that is about to be deleted.
+    void releaseSceneItems(QGraphicsScene *scene);
+
+    friend class QGraphicsSelectScene;
 
     EdgeDistance m_border;
     EdgeDistance m_padding;

@@ -33,6 +33,7 @@ public:
     Q_ENUM(SelectionMode)
 
     explicit QGraphicsSelectScene(QObject *parent = nullptr);
+    ~QGraphicsSelectScene() override;
 
     SelectionMode selectionMode();
     void setSelectionMode(SelectionMode mode);

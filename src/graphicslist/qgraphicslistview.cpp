@@ -303,21 +303,8 @@ void QGraphicsListView::setSelectScene(QGraphicsSelectScene *scene)
 {
     if (!scene || scene == m_pSelectScene)
         return;
-    if (m_pSelectScene) {
-        // The old scene would delete the items it holds; those belong to the list.
-        const int start = m_nCurrentPage * m_nItemsPerPage;
-        const int end = qMin(start + m_nItemsPerPage, m_listItems.count()) - 1;
-        for (int index = start; index <= end; ++index) {
-            QGraphicsItem *item = m_listItems.at(index);
-            if (item && item->scene() == m_pSelectScene)
-                m_pSelectScene->removeItem(item);
-        }
-        for (QGraphicsItem *item : qAsConst(m_listDeferredItems)) {
-            if (item->scene() == m_pSelectScene)
-                m_pSelectScene->removeItem(item);
-        }
-        delete m_pSelectScene.data();
-    }
+    // The old scene hands the list's items back as it is destroyed.
+    delete m_pSelectScene.data();
     installSelectScene(scene);
     refreshCurrentPage();
 }
@@ -686,6 +673,21 @@ void QGraphicsListView::forgetItem(QGraphicsItem *item)
 {
     if (m_pSelectScene)
         m_pSelectScene->forgetItem(item);
+}
+
+void QGraphicsListView::releaseSceneItems(QGraphicsScene *scene)
+{
+    // The whole list, not just the page: a missed item would be deleted behind the list's back.
+    const QList<QGraphicsItem *> held = scene->items();
+    const QSet<QGraphicsItem *> inScene(held.cbegin(), held.cend());
+    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+        if (inScene.contains(item) && item->scene() == scene)
+            scene->removeItem(item);
+    }
+    for (QGraphicsItem *item : qAsConst(m_listDeferredItems)) {
+        if (inScene.contains(item))
+            scene->removeItem(item);
+    }
 }
 
 void QGraphicsListView::deleteDeferredItems()

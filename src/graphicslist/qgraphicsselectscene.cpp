@@ -23,6 +23,16 @@ QGraphicsSelectScene::QGraphicsSelectScene(QObject *parent)
 {
 }
 
+QGraphicsSelectScene::~QGraphicsSelectScene()
+{
+    // QGraphicsScene deletes the items it holds; those of a list view belong to its list.
+    const QList<QGraphicsView *> sceneViews = views();
+    for (QGraphicsView *view : sceneViews) {
+        if (QGraphicsListView *listView = qobject_cast<QGraphicsListView *>(view))
+            listView->releaseSceneItems(this);
+    }
+}
+
 QGraphicsSelectScene::SelectionMode QGraphicsSelectScene::selectionMode()
 {
     return m_eSelectionMode;
