@@ -39,6 +39,26 @@ private:
     QRectF m_bounds;
 };
 
+// Counts how often the view moves an item or changes its scene.
+class TracedItem : public CountedItem
+{
+public:
+    static int moves;
+    static int sceneChanges;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        if (change == ItemPositionHasChanged)
+            ++moves;
+        else if (change == ItemSceneHasChanged)
+            ++sceneChanges;
+        return CountedItem::itemChange(change, value);
+    }
+};
+int TracedItem::moves = 0;
+int TracedItem::sceneChanges = 0;
+
 class CountedObject : public QGraphicsObject
 {
 public:
@@ -145,6 +165,8 @@ private slots:
     void removeLastItemOfLastPage();
     void pageLoweredStaysLowered();
     void randomEditsKeepOnlyThePageInScene();
+    void pageWorkTouchesOnePage();
+    void boundingRectStartsAtTheCell();
     void itemIndexBounds();
     void gotoPageClamps_data();
     void gotoPageClamps();
@@ -444,7 +466,8 @@ void tst_QGraphicsListView::degenerateGrid_data()
     QTest::newRow("vertical packed is no mode")
         << int(QGraphicsListView::FixedPagePacked) << QSizeF(120, 130) << QSizeF(30, 20)
         << int(Qt::Vertical) << info;
-    QTest::newRow("unknown mode") << 9 << QSizeF(120, 130) << QSizeF(30, 20) << int(Qt::Horizontal)
+    // 7 is no mode but still a value of the enumeration's range.
+    QTest::newRow("unknown mode") << 7 << QSizeF(120, 130) << QSizeF(30, 20) << int(Qt::Horizontal)
                                   << info;
 }
 
@@ -632,6 +655,47 @@ void tst_QGraphicsListView::randomEditsKeepOnlyThePageInScene()
         }
     }
     qDeleteAll(handedBack);
+}
+
+void tst_QGraphicsListView::pageWorkTouchesOnePage()
+{
+    QGraphicsListView view;
+    view.resize(800, 600);
+    view.gotoPage(0); // the first layout pass
+    for (int i = 0; i < 5000; ++i) {
+        auto item = new TracedItem;
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+        view.addItem(item);
+    }
+    TracedItem::moves = 0;
+    TracedItem::sceneChanges = 0;
+    view.gotoPage(120);
+    // Twenty items leave, twenty enter and are placed: nothing else of the list is touched.
+    QCOMPARE(TracedItem::sceneChanges, 40);
+    QCOMPARE(TracedItem::moves, 20);
+
+    TracedItem::moves = 0;
+    TracedItem::sceneChanges = 0;
+    view.addItem(new TracedItem);
+    QCOMPARE(TracedItem::sceneChanges, 0);
+    QCOMPARE(TracedItem::moves, 0);
+    QCOMPARE(view.pageCount(), 251);
+
+    TracedItem::moves = 0;
+    view.setSpacing(31, 20); // a layout pass
+    QCOMPARE(TracedItem::moves, 20);
+}
+
+void tst_QGraphicsListView::boundingRectStartsAtTheCell()
+{
+    QGraphicsListView view;
+    view.resize(800, 600);
+    view.gotoPage(0); // the first layout pass
+    view.addItem(new CountedItem(QRectF(-60, -65, 120, 130)));
+    view.addItem(new CountedItem(QRectF(5, 7, 40, 40)));
+    const double margin = 20.0 * 37 / 30;
+    QVERIFY(near(view.item(0)->pos(), QPointF(margin + 60, 10 + 65)));
+    QVERIFY(near(view.item(1)->pos(), QPointF(margin + 157 - 5, 10 - 7)));
 }
 
 void tst_QGraphicsListView::itemIndexBounds()
