@@ -68,6 +68,24 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
 };
 
+// A large fixed grid in a 400 x 300 view inside a larger window, so that the pointer can leave
+// the view while a press is held.
+struct ScrollFixture
+{
+    ScrollFixture() : view(new QGraphicsListView(&window))
+    {
+        window.resize(1000, 800);
+        view->setGeometry(100, 100, 400, 300);
+        view->setResizeMode(QGraphicsListView::FixedGrid);
+        view->setResizeInfo(20, 20, 1, 1);
+        for (int i = 0; i < 400; ++i)
+            view->addItem(new CountedItem);
+        window.show();
+    }
+    QWidget window;
+    QGraphicsListView *view;
+};
+
 struct LayoutCase
 {
     Qt::Orientation orientation = Qt::Horizontal;
@@ -189,6 +207,9 @@ private slots:
 
 private:
     static void fill(QGraphicsListView &view, int count, QList<QGraphicsItem *> *items = nullptr);
+    // 800 x 600 with the default geometry: 20 items per page, after the first layout pass.
+    static void prepare(QGraphicsListView &view, int count,
+                        QList<QGraphicsItem *> *items = nullptr);
 };
 
 void tst_QGraphicsListView::fill(QGraphicsListView &view, int count, QList<QGraphicsItem *> *items)
@@ -199,6 +220,14 @@ void tst_QGraphicsListView::fill(QGraphicsListView &view, int count, QList<QGrap
         if (items)
             items->append(item);
     }
+}
+
+void tst_QGraphicsListView::prepare(QGraphicsListView &view, int count,
+                                    QList<QGraphicsItem *> *items)
+{
+    view.resize(800, 600);
+    view.gotoPage(0);
+    fill(view, count, items);
 }
 
 void tst_QGraphicsListView::defaults()
@@ -480,8 +509,7 @@ void tst_QGraphicsListView::degenerateGrid()
     QFETCH(QVector<int>, resizeInfo);
 
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     view.setResizeInfo(resizeInfo[0], resizeInfo[1], resizeInfo[2], resizeInfo[3]);
     view.setResizeMode(QGraphicsListView::ResizeMode(resizeMode));
     view.setOrientation(Qt::Orientation(orientation), QGraphicsListView::TopLeft);
@@ -506,10 +534,8 @@ void tst_QGraphicsListView::degenerateGrid()
 void tst_QGraphicsListView::addAfterPage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
     QList<QGraphicsItem *> items;
-    fill(view, 20, &items);
+    prepare(view, 20, &items);
     QCOMPARE(view.pageCount(), 1);
     auto extra = new CountedItem;
     view.addItem(extra);
@@ -521,10 +547,8 @@ void tst_QGraphicsListView::addAfterPage()
 void tst_QGraphicsListView::insertBeforePage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
     QList<QGraphicsItem *> items;
-    fill(view, 45, &items);
+    prepare(view, 45, &items);
     view.gotoPage(1);
     QCOMPARE(topLevelSceneItems(view.scene()), listItems(view, 20, 39));
 
@@ -542,10 +566,8 @@ void tst_QGraphicsListView::insertBeforePage()
 void tst_QGraphicsListView::removeBeforePage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
     QList<QGraphicsItem *> items;
-    fill(view, 45, &items);
+    prepare(view, 45, &items);
     view.gotoPage(1);
 
     QGraphicsItem *removed = view.item(5);
@@ -562,9 +584,7 @@ void tst_QGraphicsListView::removeBeforePage()
 void tst_QGraphicsListView::removeLastItemOfLastPage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 41);
+    prepare(view, 41);
     view.gotoPage(2);
     QCOMPARE(topLevelSceneItems(view.scene()), listItems(view, 40, 40));
 
@@ -588,9 +608,7 @@ void tst_QGraphicsListView::removeLastItemOfLastPage()
 void tst_QGraphicsListView::pageLoweredStaysLowered()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 45);
+    prepare(view, 45);
     view.gotoPage(2);
     QList<QGraphicsItem *> taken;
     for (int i = 0; i < 10; ++i) {
@@ -608,8 +626,7 @@ void tst_QGraphicsListView::randomEditsKeepOnlyThePageInScene()
 {
     // Every list operation, in random order, against a plain model of the pages.
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     std::mt19937 random(20261222u);
     QList<QGraphicsItem *> handedBack;
     int expectedPage = 0;
@@ -660,8 +677,7 @@ void tst_QGraphicsListView::randomEditsKeepOnlyThePageInScene()
 void tst_QGraphicsListView::pageWorkTouchesOnePage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     for (int i = 0; i < 5000; ++i) {
         auto item = new TracedItem;
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
@@ -689,8 +705,7 @@ void tst_QGraphicsListView::pageWorkTouchesOnePage()
 void tst_QGraphicsListView::boundingRectStartsAtTheCell()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     view.addItem(new CountedItem(QRectF(-60, -65, 120, 130)));
     view.addItem(new CountedItem(QRectF(5, 7, 40, 40)));
     const double margin = 20.0 * 37 / 30;
@@ -701,10 +716,8 @@ void tst_QGraphicsListView::boundingRectStartsAtTheCell()
 void tst_QGraphicsListView::itemIndexBounds()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
     QList<QGraphicsItem *> items;
-    fill(view, 3, &items);
+    prepare(view, 3, &items);
     QCOMPARE(view.item(-1), nullptr);
     QCOMPARE(view.item(3), nullptr);
     QCOMPARE(view.item(2), items.at(2));
@@ -742,8 +755,7 @@ void tst_QGraphicsListView::gotoPageClamps()
     QFETCH(int, page);
     QFETCH(int, expected);
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     fill(view, count);
     view.gotoPage(page);
     QCOMPARE(view.currentPageNum(), expected);
@@ -754,9 +766,7 @@ void tst_QGraphicsListView::gotoPageClamps()
 void tst_QGraphicsListView::clearItems()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 45);
+    prepare(view, 45);
     view.gotoPage(2);
     view.clearItems();
     QCOMPARE(s_liveItems, 0);
@@ -769,8 +779,7 @@ void tst_QGraphicsListView::clearItems()
 void tst_QGraphicsListView::clearItemsLater()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     QList<QGraphicsItem *> items;
     for (int i = 0; i < 30; ++i) {
         QGraphicsItem *item =
@@ -793,8 +802,7 @@ void tst_QGraphicsListView::clearItemsLater()
 void tst_QGraphicsListView::duplicateEntryDeletedOnce()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     auto twice = new CountedItem;
     fill(view, 3);
     view.addItem(twice);
@@ -831,9 +839,7 @@ void tst_QGraphicsListView::destructorDeletesItems()
 void tst_QGraphicsListView::removeItemHandsBack()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 5);
+    prepare(view, 5);
     QGraphicsItem *item = view.item(2);
     view.removeItem(item);
     QCOMPARE(s_liveItems, 5);
@@ -847,9 +853,7 @@ void tst_QGraphicsListView::removeItemHandsBack()
 void tst_QGraphicsListView::childItemsStayAttached()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 25);
+    prepare(view, 25);
     auto child = new CountedItem(QRectF(0, 0, 10, 10));
     child->setParentItem(view.item(3));
     // A page flip takes the top-level items out, their children along, without complaints.
@@ -871,9 +875,7 @@ void tst_QGraphicsListView::childItemsStayAttached()
 void tst_QGraphicsListView::hostItemTakenOutOnRefresh()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 3);
+    prepare(view, 3);
     auto foreign = new CountedItem;
     view.scene()->addItem(foreign);
     view.gotoPage(0);
@@ -885,8 +887,7 @@ void tst_QGraphicsListView::hostItemTakenOutOnRefresh()
 void tst_QGraphicsListView::embeddedWidgets()
 {
     RecordingListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     view.setItemSize(100, 90);
     fill(view, 2);
 
@@ -926,9 +927,7 @@ void tst_QGraphicsListView::embeddedWidgets()
 void tst_QGraphicsListView::widgetStyleSheetReachesEveryPage()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 25);
+    prepare(view, 25);
     auto late = new QLabel;
     view.addWidget(late, Qt::WindowFlags());
     QCOMPARE(view.pageCount(), 2);
@@ -951,9 +950,7 @@ void tst_QGraphicsListView::widgetStyleSheetReachesEveryPage()
 void tst_QGraphicsListView::setSelectSceneKeepsItems()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 30);
+    prepare(view, 30);
     view.gotoPage(1);
     QPointer<QGraphicsScene> old(view.scene());
     QObject owner;
@@ -979,9 +976,7 @@ void tst_QGraphicsListView::setSelectSceneKeepsItems()
 void tst_QGraphicsListView::selectionChangedRelayed()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
-    fill(view, 3);
+    prepare(view, 3);
     for (int i = 0; i < 3; ++i)
         view.item(i)->setFlag(QGraphicsItem::ItemIsSelectable);
     QSignalSpy spy(&view, &QGraphicsListView::selectionChanged);
@@ -1004,8 +999,7 @@ void tst_QGraphicsListView::sceneDestroyedFirst()
     // A host scene whose parent dies before the view: the list keeps its items.
     auto owner = std::make_unique<QObject>();
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     view.setSelectScene(new QGraphicsSelectScene(owner.get()));
     fill(view, 25);
     owner.reset();
@@ -1023,8 +1017,7 @@ void tst_QGraphicsListView::sceneDestroyedFirst()
 void tst_QGraphicsListView::deletedCurrentItemIsForgotten()
 {
     QGraphicsListView view;
-    view.resize(800, 600);
-    view.gotoPage(0); // the first layout pass
+    prepare(view, 0);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto scene = static_cast<QGraphicsSelectScene *>(view.scene());
@@ -1075,16 +1068,10 @@ void tst_QGraphicsListView::autoScroll()
     QFETCH(int, stepX);
     QFETCH(int, stepY);
 
-    // A window around the view, so that the pointer can leave the view.
-    QWidget window;
-    window.resize(1000, 800);
-    QGraphicsListView view(&window);
-    view.setGeometry(100, 100, 400, 300);
-    view.setResizeMode(QGraphicsListView::FixedGrid);
-    view.setResizeInfo(20, 20, 1, 1);
-    fill(view, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScrollFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QGraphicsListView &view = *f.view;
+    QWidget &window = f.window;
     QScrollBar *horizontal = view.horizontalScrollBar();
     QScrollBar *vertical = view.verticalScrollBar();
     QVERIFY(horizontal->maximum() > 1000);
@@ -1132,15 +1119,10 @@ void tst_QGraphicsListView::autoScroll()
 
 void tst_QGraphicsListView::noAutoScrollWithoutPress()
 {
-    QWidget window;
-    window.resize(1000, 800);
-    QGraphicsListView view(&window);
-    view.setGeometry(100, 100, 400, 300);
-    view.setResizeMode(QGraphicsListView::FixedGrid);
-    view.setResizeInfo(20, 20, 1, 1);
-    fill(view, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScrollFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QGraphicsListView &view = *f.view;
+    QWidget &window = f.window;
     QWindow *handle = window.windowHandle();
     QTest::mouseMove(handle, view.viewport()->mapTo(&window, QPoint(450, 100)));
     QVERIFY(!hasScrollTimer(&view));
