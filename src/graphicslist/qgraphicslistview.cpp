@@ -211,8 +211,6 @@ void QGraphicsListView::removeItem(QGraphicsItem *item)
     }
     if (m_listItems.removeAll(item) > 1) {
         // More than one entry of the item: the page shifted by more than one place.
-        if (m_pSelectScene && item->scene() == m_pSelectScene)
-            m_pSelectScene->removeItem(item);
         refreshCurrentPage();
         return;
     }
