@@ -1090,29 +1090,30 @@ void tst_QGraphicsListView::autoScroll()
                                   : (overshoot.x() < 0 ? overshoot.x() : 100));
     target.setY(overshoot.y() > 0 ? view.height() + overshoot.y()
                                   : (overshoot.y() < 0 ? overshoot.y() : 100));
+    QSignalSpy xSpy(horizontal, &QScrollBar::valueChanged);
+    QSignalSpy ySpy(vertical, &QScrollBar::valueChanged);
     QTest::mouseMove(handle, view.viewport()->mapTo(&window, target));
     QVERIFY(hasScrollTimer(&view));
-    QTRY_VERIFY_WITH_TIMEOUT(horizontal->value() != 500 || vertical->value() != 500, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(horizontal->value() - 500) >= 3 * qAbs(stepX) &&
-                                 qAbs(vertical->value() - 500) >= 3 * qAbs(stepY),
+    QTRY_VERIFY_WITH_TIMEOUT((stepX == 0 || xSpy.count() >= 3) && (stepY == 0 || ySpy.count() >= 3),
                              5000);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier,
                         view.viewport()->mapTo(&window, target));
-    const int x = horizontal->value();
-    const int y = vertical->value();
-    // Whole steps, in the direction of the overshoot.
-    if (stepX == 0) {
-        QCOMPARE(x, 500);
-    } else {
-        QCOMPARE((x - 500) % stepX, 0);
-        QVERIFY((x - 500) / stepX > 0);
-    }
-    if (stepY == 0) {
-        QCOMPARE(y, 500);
-    } else {
-        QCOMPARE((y - 500) % stepY, 0);
-        QVERIFY((y - 500) / stepY > 0);
-    }
+    // Every tick moves by one whole step in the direction of the overshoot.
+    const auto steps = [](const QSignalSpy &spy) {
+        QVector<int> result;
+        int previous = 500;
+        for (const QList<QVariant> &change : spy) {
+            result.append(change.at(0).toInt() - previous);
+            previous = change.at(0).toInt();
+        }
+        return result;
+    };
+    const QVector<int> xSteps = steps(xSpy);
+    const QVector<int> ySteps = steps(ySpy);
+    QCOMPARE(xSteps, QVector<int>(xSteps.count(), stepX));
+    QCOMPARE(ySteps, QVector<int>(ySteps.count(), stepY));
+    QCOMPARE(xSteps.isEmpty(), stepX == 0);
+    QCOMPARE(ySteps.isEmpty(), stepY == 0);
     QVERIFY(!hasScrollTimer(&view));
     view.clearItems();
 }

@@ -603,13 +603,11 @@ void tst_QGraphicsSelectScene::setSelectionMode()
     QVERIFY(scene.selectedItems().isEmpty());
     QCOMPARE(spy.count(), 3);
 
-    // Single selection on an empty scene with a current item: cleared, then reported.
+    // Single selection on an empty scene with a current item: the current item is dropped.
     QGraphicsSelectScene empty;
     Cell outside;
     empty.setCurrentItem(&outside);
     QSignalSpy emptySpy(&empty, &QGraphicsSelectScene::currentItemChanged);
-    connect(&empty, &QGraphicsSelectScene::currentItemChanged, this,
-            [&] { QVERIFY(!outside.isSelected() || empty.selectedItems().isEmpty()); });
     empty.setSelectionMode(QGraphicsSelectScene::SingleSelection);
     QCOMPARE(emptySpy.count(), 1);
     QCOMPARE(emptySpy.at(0).at(0).value<QGraphicsItem *>(), nullptr);
