@@ -177,6 +177,7 @@ private slots:
     void layout();
     void degenerateGrid_data();
     void degenerateGrid();
+    void valuesBeyondIntRange();
     void addAfterPage();
     void insertBeforePage();
     void removeBeforePage();
@@ -529,6 +530,28 @@ void tst_QGraphicsListView::degenerateGrid()
     QCOMPARE(view.pageCount(), 0);
     delete removed;
     view.clearItems();
+}
+
+void tst_QGraphicsListView::valuesBeyondIntRange()
+{
+    // Sizes the int fields cannot hold saturate instead of overflowing the conversion.
+    QGraphicsListView view;
+    prepare(view, 5);
+    view.setItemSize(1e12, qQNaN());
+    view.setSpacing(-1e15, qInf());
+    view.setPadding(1e300, 0, 0, 0);
+    view.setBorder(0, 0, 0, -1e300);
+    QCOMPARE(view.minimumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(topLevelSceneItems(view.scene()),
+             view.pageCount() > 0 ? listItems(view, 0, 4) : QSet<QGraphicsItem *>());
+
+    view.setItemSize(120, 130);
+    view.setSpacing(30, 20);
+    view.setPadding(20, 10, 20, 10);
+    view.setBorder(0, 0, 0, 0);
+    view.resize(800, 600);
+    QCOMPARE(view.pageCount(), 1);
+    QCOMPARE(topLevelSceneItems(view.scene()), listItems(view, 0, 4));
 }
 
 void tst_QGraphicsListView::addAfterPage()
