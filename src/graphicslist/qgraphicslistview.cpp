@@ -53,7 +53,7 @@ void stretchAxis(double &before, double &after, int &gap, int cells, int cell, i
         return;
     const double ratioBefore = before / gap;
     const double ratioAfter = after / gap;
-    const double divisor = (cells - 1) + ratioBefore + ratioAfter;
+    const double divisor = (double(cells) - 1) + ratioBefore + ratioAfter;
     if (divisor == 0.0)
         return;
     gap = truncQuotient(room - double(cell) * cells, divisor, gap);
@@ -455,7 +455,7 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
             // A single column has no gap to spread; the gaps then stay as set.
             if (columns != 1) {
                 spacing.setWidth(truncQuotient(availW - pad.left - pad.right - double(iw) * columns,
-                                               columns - 1, spacing.width()));
+                                               double(columns) - 1, spacing.width()));
                 spacing.setHeight(qMax(spacing.width(), spacing.height()));
             }
             break;
