@@ -106,6 +106,7 @@ private:
     void applyWidgetSettings(QGraphicsProxyWidget *proxy, QWidget *widget);
     void installSelectScene(QGraphicsSelectScene *scene);
     void addPageItems(int first, int last);
+    // Tells the scene that the list deletes an item or hands it back.
     void forgetItem(QGraphicsItem *item);
     void deleteDeferredItems();
     // Takes the list's items out of a scene that is about to be deleted.
