@@ -1,5 +1,7 @@
 #include "qgridwidget.h"
 
+#include "qlumoeventpos_p.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -120,8 +122,8 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_bPressed || event->button() != Qt::LeftButton)
         return;
-    const int row = rowAt(event->localPos().y());
-    const int column = columnAt(event->localPos().x());
+    const int row = rowAt(QLumoEventPos::localPos(event).y());
+    const int column = columnAt(QLumoEventPos::localPos(event).x());
     if (isGridVaild(row, column)) {
         setCurrentCell(row, column);
         emit clicked(row, column);

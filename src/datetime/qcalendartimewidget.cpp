@@ -134,7 +134,7 @@ void QCalendarTimeWidget::changeDateTimeEditByCalendar()
     const QDate date = m_pSelectCalendarWidget->selectedDate();
     if (m_pDateTimeEdit->date() == date)
         return;
-    m_pDateTimeEdit->setDateTime(QDateTime(date, m_pDateTimeEdit->time(), Qt::LocalTime));
+    m_pDateTimeEdit->setDateTime(QDateTime(date, m_pDateTimeEdit->time()));
 }
 
 void QCalendarTimeWidget::changeCalendarByDateTimeEdit()

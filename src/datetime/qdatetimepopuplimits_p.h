@@ -16,12 +16,12 @@ namespace QDateTimePopupLimits {
 
 inline QDateTime minimum()
 {
-    return QDateTime(QDate(1900, 1, 1), QTime(0, 0, 0, 0), Qt::LocalTime);
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0, 0, 0));
 }
 
 inline QDateTime maximum()
 {
-    return QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 0), Qt::LocalTime);
+    return QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 0));
 }
 
 inline bool contains(const QDateTime &dateTime)

@@ -1,5 +1,7 @@
 #include "qcustomdialog.h"
 
+#include "qlumoeventpos_p.h"
+
 #include <QMouseEvent>
 #include <QRect>
 
@@ -37,7 +39,7 @@ void QCustomDialog::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && isInTitleWidget(event->pos())) {
         m_bDragging = true;
-        m_pointLast = event->globalPos();
+        m_pointLast = QLumoEventPos::globalPos(event);
         event->accept();
         return;
     }
@@ -47,8 +49,8 @@ void QCustomDialog::mousePressEvent(QMouseEvent *event)
 void QCustomDialog::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton && m_bDragging) {
-        move(frameGeometry().topLeft() + (event->globalPos() - m_pointLast));
-        m_pointLast = event->globalPos();
+        move(frameGeometry().topLeft() + (QLumoEventPos::globalPos(event) - m_pointLast));
+        m_pointLast = QLumoEventPos::globalPos(event);
         event->accept();
     }
 }

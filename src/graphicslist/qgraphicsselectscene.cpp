@@ -183,7 +183,7 @@ void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         update(QRectF());
         QPainterPath band;
         band.addRect(QRectF(m_pointStart, m_pointEnd));
-        setSelectionArea(band, Qt::IntersectsItemBoundingRect, QTransform());
+        setSelectionArea(band, Qt::ReplaceSelection, Qt::IntersectsItemBoundingRect, QTransform());
         if (m_nPressState & PressToggle)
             selectItems(m_listSavedSelection);
     } else if (m_nPressState == PressToggle) {

@@ -1,5 +1,7 @@
 #include "qscaledarea.h"
 
+#include "qlumoeventpos_p.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -127,7 +129,7 @@ void QScaledArea::mousePressEvent(QMouseEvent *event)
 {
     if (isNeedScroll() && event->button() == Qt::LeftButton) {
         m_bDragging = true;
-        m_pointLast = event->globalPos();
+        m_pointLast = QLumoEventPos::globalPos(event);
         setCursor(Qt::ClosedHandCursor);
         event->accept();
         return;
@@ -138,8 +140,8 @@ void QScaledArea::mousePressEvent(QMouseEvent *event)
 void QScaledArea::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton && m_bDragging) {
-        scrollByVector(event->globalPos() - m_pointLast);
-        m_pointLast = event->globalPos();
+        scrollByVector(QLumoEventPos::globalPos(event) - m_pointLast);
+        m_pointLast = QLumoEventPos::globalPos(event);
         event->accept();
         return;
     }

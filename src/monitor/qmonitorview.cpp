@@ -1,5 +1,7 @@
 #include "qmonitorview.h"
 
+#include "qlumoeventpos_p.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -292,7 +294,7 @@ void QMonitorView::dropEvent(QDropEvent *event)
     if (event->source() != this || event->proposedAction() != Qt::MoveAction)
         return;
     QWidget *from = widget(m_pointPress);
-    QWidget *to = widget(event->pos());
+    QWidget *to = widget(QLumoEventPos::pos(event));
     if (!from || !to || from == to)
         return;
     exchangeWidgets(from, to);

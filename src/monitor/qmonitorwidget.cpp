@@ -166,7 +166,11 @@ void QMonitorWidget::timerEvent(QTimerEvent *event)
     showToolBar();
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void QMonitorWidget::enterEvent(QEnterEvent *)
+#else
 void QMonitorWidget::enterEvent(QEvent *)
+#endif
 {
     if (!m_pToolBar || !m_bToolBarVisible)
         return;

@@ -1,5 +1,6 @@
 #include "qdropdownpopup.h"
 
+#include "qlumoeventpos_p.h"
 #include "qpopupbox.h"
 
 #include <QMouseEvent>
@@ -11,7 +12,7 @@ void QDropDownPopup::mousePressEvent(QMouseEvent *event)
     if (QPopupBox *box = qobject_cast<QPopupBox *>(parentWidget())) {
         QRect boxRect = box->rect();
         boxRect.moveTopLeft(box->mapToGlobal(QPoint(0, 0)));
-        if (boxRect.contains(event->globalPos()))
+        if (boxRect.contains(QLumoEventPos::globalPos(event)))
             setAttribute(Qt::WA_NoMouseReplay, true);
     }
     QPopup::mousePressEvent(event);

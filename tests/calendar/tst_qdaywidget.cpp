@@ -17,7 +17,12 @@ public:
     int paintedCells = 0;
 
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 passes the date by value.
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override
+#else
     void paintCell(QPainter *painter, const QRect &rect, const QDate &date) const override
+#endif
     {
         ++const_cast<CountingDayWidget *>(this)->paintedCells;
         QDayWidget::paintCell(painter, rect, date);

@@ -386,8 +386,9 @@ void tst_QGridWidget::rightButtonWhileLeftHeldStillClicks()
 
     // The release ended the press: a second left release is not a click.
     signalLog.entries.clear();
-    QMouseEvent stray(QEvent::MouseButtonRelease, cellCentre(grid, 2, 0), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+    const QPoint strayPos = cellCentre(grid, 2, 0);
+    QMouseEvent stray(QEvent::MouseButtonRelease, strayPos, grid.mapToGlobal(strayPos),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&grid, &stray);
     QVERIFY(signalLog.entries.isEmpty());
 }

@@ -10,7 +10,7 @@
 inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                     int msec = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
 }
 
 // Clicks a day of the shown month on a calendar's day grid, as a user does. The grid's first

@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QtTest>
@@ -102,6 +103,10 @@ public:
     // Shows the window with the pointer off the cell.
     bool show()
     {
+        // The pointer goes off the cell before the window appears: Qt 6 enters the child under
+        // the pointer when a window is shown, and a later synthetic move within the window
+        // does not leave it again.
+        QCursor::setPos(window.mapToGlobal(QPoint(10, 10)));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
