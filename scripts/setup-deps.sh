@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build and test dependencies from the system's packages when
 # they are missing. Safe to run any number of times.
+#
+# Qt 5 is always installed. The Qt 6 packages are added only for a Qt 6
+# build: with the argument --qt6 or with QLUMOCONTROL_QT6=1 in the
+# environment.
 set -euo pipefail
+
+want_qt6="${QLUMOCONTROL_QT6:-0}"
+for arg in "$@"; do
+    case "$arg" in
+        --qt6) want_qt6=1 ;;
+        *) echo "usage: $0 [--qt6]" >&2; exit 2 ;;
+    esac
+done
 
 packages=(
     cmake g++ make pkg-config
@@ -10,6 +22,10 @@ packages=(
     xvfb xauth
     fonts-dejavu-core
 )
+if [ "$want_qt6" = 1 ]; then
+    # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5.
+    packages+=(qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

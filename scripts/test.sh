@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: a normal build, an AddressSanitizer +
 # UndefinedBehaviorSanitizer build, and the package consumer built against a
-# scratch install. Exits non-zero if any step fails.
+# scratch install. With QLUMOCONTROL_QT6=1 in the environment it adds a Qt 6
+# pass: a normal Qt 6 build with the whole suite, and the Qt 6 package
+# installed beside the Qt 5 one, each found by its own consumer. Exits
+# non-zero if any step fails.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root="${QLUMOCONTROL_BUILD_ROOT:-$root/build}"
 jobs=$(nproc 2>/dev/null || echo 2)
+qt6="${QLUMOCONTROL_QT6:-0}"
 
 "$root/scripts/setup-deps.sh" || exit 1
 
@@ -40,6 +44,7 @@ step() {
     echo "=== $name"
     if ! "$@"; then
         failures+=("$name")
+        return 1
     fi
 }
 
@@ -52,19 +57,58 @@ step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitize_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize_flags"
 [[ " ${failures[*]-} " == *" sanitizer build "* ]] || step "sanitizer tests" run_ctest "$build_root/sanitize"
 
+if [ "$qt6" = 1 ]; then
+    step "qt6 build" build "$build_root/qt6" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQT_MAJOR_VERSION=6
+    [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 tests" run_ctest "$build_root/qt6"
+fi
+
+# All packages share one scratch prefix, as they may on a user's machine.
+stage="$build_root/stage"
+rm -rf "$stage"
+
+# install_package <build dir>: installs a build into the scratch prefix.
+install_package() {
+    cmake --install "$1" --prefix "$stage" >/dev/null
+}
+
+# package_consumer <Qt major version> <consumer dir>: builds and runs the
+# consumer project against the package for that Qt.
 package_consumer() {
-    local stage="$build_root/stage" consumer="$build_root/package"
-    rm -rf "$stage" "$consumer"
-    cmake --install "$build_root/normal" --prefix "$stage" >/dev/null &&
-        cmake -S "$root/tests/package" -B "$consumer" -DCMAKE_PREFIX_PATH="$stage" >/dev/null &&
+    local major=$1 consumer=$2
+    rm -rf "$consumer"
+    cmake -S "$root/tests/package" -B "$consumer" -DQT_MAJOR_VERSION="$major" \
+        -DCMAKE_PREFIX_PATH="$stage" >/dev/null &&
         cmake --build "$consumer" -j "$jobs" &&
         LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
             ctest --test-dir "$consumer" --output-on-failure 2>&1 | tee "$consumer/ctest.log"
     local status=${PIPESTATUS[0]}
-    summaries+=("package: $(grep -E 'tests passed|tests failed' "$consumer/ctest.log" 2>/dev/null | tail -n 1)")
+    summaries+=("$(basename "$consumer"): $(grep -E 'tests passed|tests failed' "$consumer/ctest.log" 2>/dev/null | tail -n 1)")
     return "$status"
 }
-[[ " ${failures[*]-} " == *" normal build "* ]] || step "package consumer" package_consumer
+
+# Side by side: neither install may write a file of the other.
+disjoint_installs() {
+    local shared
+    shared=$(comm -12 <(sort "$build_root/normal/install_manifest.txt") \
+                      <(sort "$build_root/qt6/install_manifest.txt"))
+    if [ -n "$shared" ]; then
+        echo "files installed by both the Qt 5 and the Qt 6 package:"
+        echo "$shared"
+        return 1
+    fi
+}
+
+qt5_installed=0
+qt6_installed=0
+if [[ " ${failures[*]-} " != *" normal build "* ]]; then
+    step "package install" install_package "$build_root/normal" && qt5_installed=1
+fi
+if [ "$qt6" = 1 ] && [[ " ${failures[*]-} " != *" qt6 build "* ]]; then
+    step "qt6 package install" install_package "$build_root/qt6" && qt6_installed=1
+fi
+[ "$qt5_installed$qt6_installed" = 11 ] && step "packages side by side" disjoint_installs
+[ "$qt5_installed" = 1 ] && step "package consumer" package_consumer 5 "$build_root/package"
+[ "$qt6_installed" = 1 ] && step "qt6 package consumer" package_consumer 6 "$build_root/package-qt6"
 
 echo
 echo "=== Summary"
