@@ -7,6 +7,7 @@
 #include <QDateTimeSectionEdit>
 #include <QDayWidget>
 #include <QEnterSpinBox>
+#include <QGraphicsListView>
 #include <QMonthWidget>
 #include <QPageNumberBar>
 #include <QSelectCalendarWidget>
@@ -26,6 +27,7 @@ LumoWidgetCollection::LumoWidgetCollection(QObject *parent) : QObject(parent)
     const QString calendar = QStringLiteral("QLumoControl Calendar");
     const QString dateTime = QStringLiteral("QLumoControl Date-Time");
     const QString paging = QStringLiteral("QLumoControl Paging");
+    const QString lists = QStringLiteral("QLumoControl Graphics List");
 
     m_listWidgets = {
         new LumoWidgetInterface(
@@ -59,6 +61,10 @@ LumoWidgetCollection::LumoWidgetCollection(QObject *parent) : QObject(parent)
             QStringLiteral("QEnterSpinBox"), paging,
             QStringLiteral("A spin box whose value counts only when confirmed with Enter"),
             QSize(80, 24), factoryOf<QEnterSpinBox>(), this),
+        new LumoWidgetInterface(
+            QStringLiteral("QGraphicsListView"), lists,
+            QStringLiteral("A paged graphics view that lays items out on a grid of cells"),
+            QSize(400, 300), factoryOf<QGraphicsListView>(), this),
     };
 }
 

@@ -170,37 +170,37 @@
     <message>
         <location line="+147"/>
         <source>Sunday</source>
-        <translation>星期日</translation>
+        <translation>周日</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monday</source>
-        <translation>星期一</translation>
+        <translation>周一</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuesday</source>
-        <translation>星期二</translation>
+        <translation>周二</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wednesday</source>
-        <translation>星期三</translation>
+        <translation>周三</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation>星期四</translation>
+        <translation>周四</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Friday</source>
-        <translation>星期五</translation>
+        <translation>周五</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Saturday</source>
-        <translation>星期六</translation>
+        <translation>周六</translation>
     </message>
 </context>
 </TS>

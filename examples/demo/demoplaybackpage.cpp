@@ -45,7 +45,9 @@ DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     setStyleSheet(
         QStringLiteral("QDateTimeSectionEdit, QDateTimePointEdit { background: white;"
                        " border: 1px solid #8a8f99; border-radius: 3px; padding: 0 6px; }"
-                       "QSelectCalendarWidget { background: white; border: 1px solid #8a8f99; }"));
+                       "QSelectCalendarWidget { background: white; border: 1px solid #8a8f99; }"
+                       // The calendar's 196 x 192 pixels are laid out for a small font.
+                       "QSelectCalendarWidget, QSelectCalendarWidget * { font-size: 10px; }"));
 
     auto *search = new QGroupBox(tr("Search recordings"), this);
     auto *form = new QFormLayout(search);

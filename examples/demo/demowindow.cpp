@@ -1,6 +1,8 @@
 #include "demowindow.h"
 
+#include "democameralistpage.h"
 #include "demodialogspage.h"
+#include "demomonitorpage.h"
 #include "demoplaybackpage.h"
 #include "demosnapshotpage.h"
 #include "demotablespage.h"
@@ -16,6 +18,8 @@ DemoWindow::DemoWindow(QWidget *parent)
 {
     setWindowTitle(tr("QLumoControl demo client"));
 
+    addPage(QStringLiteral("monitor-wall"), tr("Monitor wall"), new DemoMonitorPage);
+    addPage(QStringLiteral("camera-list"), tr("Camera list"), new DemoCameraListPage);
     addPage(QStringLiteral("playback-search"), tr("Playback search"), new DemoPlaybackPage);
     addPage(QStringLiteral("snapshot-viewer"), tr("Snapshot viewer"), new DemoSnapshotPage);
     addPage(QStringLiteral("dialogs"), tr("Dialogs"), new DemoDialogsPage);

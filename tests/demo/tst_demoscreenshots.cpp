@@ -57,10 +57,11 @@ void tst_DemoScreenshots::page()
     QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(".png is missing or unreadable")));
     QVERIFY(image.width() >= 800 && image.height() >= 500);
 
-    // A blank or failed render has a handful of colours; a page with content has many.
+    // A blank or failed render has a handful of colours; a page with content has many. The
+    // sidebar on the left has text of its own, so only the page's side counts.
     QSet<QRgb> colours;
     for (int y = 0; y < image.height() && colours.size() <= 64; y += 3) {
-        for (int x = 0; x < image.width(); x += 3)
+        for (int x = image.width() / 4; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     }
     QVERIFY2(colours.size() > 64, qPrintable(QString::number(colours.size())));

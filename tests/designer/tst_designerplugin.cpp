@@ -34,6 +34,7 @@ static const QStringList expectedClasses = {
     QStringLiteral("QYearWidget"),
     QStringLiteral("QMonthWidget"),
     QStringLiteral("QDayWidget"),
+    QStringLiteral("QGraphicsListView"),
 };
 
 void tst_DesignerPlugin::initTestCase()
