@@ -14,8 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
 const QString textFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// Edit mode and select mode 2 pick a whole week.
+const int weekMode = 2;
+
+QString weekText(const QPair<QDate, QDate> &week)
+{
+    return DemoPlaybackPage::tr("week %1 to %2")
+        .arg(week.first.toString(Qt::ISODate), week.second.toString(Qt::ISODate));
 }
+
+} // namespace
 
 DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     : QWidget(parent),
@@ -110,25 +120,15 @@ void DemoPlaybackPage::showRange()
 
 void DemoPlaybackPage::showPoint()
 {
-    if (m_pPointEdit->editMode() == 2) {
-        const QPair<QDate, QDate> week = m_pPointEdit->weekDayPointIn();
-        m_pPointLabel->setText(
-            tr("week %1 to %2")
-                .arg(week.first.toString(Qt::ISODate), week.second.toString(Qt::ISODate)));
-        return;
-    }
-    m_pPointLabel->setText(m_pPointEdit->dateTimePoint().toString(textFormat));
+    m_pPointLabel->setText(m_pPointEdit->editMode() == weekMode
+                               ? weekText(m_pPointEdit->weekDayPointIn())
+                               : m_pPointEdit->dateTimePoint().toString(textFormat));
 }
 
 void DemoPlaybackPage::showCalendarSelection()
 {
-    if (m_pSelectModeBox->currentIndex() == 2) {
-        const QPair<QDate, QDate> week = m_pCalendar->weekSelectedDayIn();
-        m_pCalendarLabel->setText(
-            tr("Selected week: %1 to %2")
-                .arg(week.first.toString(Qt::ISODate), week.second.toString(Qt::ISODate)));
-        return;
-    }
-    m_pCalendarLabel->setText(
-        tr("Selected: %1").arg(m_pCalendar->selectedDate().toString(Qt::ISODate)));
+    m_pCalendarLabel->setText(tr("Selected: %1")
+                                  .arg(m_pSelectModeBox->currentIndex() == weekMode
+                                           ? weekText(m_pCalendar->weekSelectedDayIn())
+                                           : m_pCalendar->selectedDate().toString(Qt::ISODate)));
 }
