@@ -70,8 +70,7 @@ void tst_Translations::selectCalendarWidget()
     calendar.setSelectedDate(QDate(2024, 9, 15));
 
     const QStringList weekdays = labelTexts(calendar);
-    for (const char *name :
-         { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
+    for (const char *name : { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
         QVERIFY2(weekdays.contains(QString::fromUtf8(name)), qPrintable(weekdays.join('|')));
 
     // The title's month button shows the translated abbreviation ("Sept" in English).
