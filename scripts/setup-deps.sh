@@ -23,8 +23,13 @@ packages=(
     fonts-dejavu-core
 )
 if [ "$want_qt6" = 1 ]; then
-    # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5.
-    packages+=(qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+    # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
+    # Designer package also needs the OpenGL development files that qt6-base-dev only
+    # recommends.
+    packages+=(
+        qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+        qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    )
 fi
 
 missing=()
