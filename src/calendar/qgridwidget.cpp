@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -136,7 +137,7 @@ void QGridWidget::paintEvent(QPaintEvent *)
     const double m = 0.5 * lineWidth();
 
     QPainterPath path;
-    for (const QRectF &cell : qAsConst(m_listCellRects)) {
+    for (const QRectF &cell : std::as_const(m_listCellRects)) {
         const QRectF line = cell.adjusted(-m, -m, m, m);
         path.moveTo(line.topRight());
         path.lineTo(line.bottomRight());

@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -259,7 +260,7 @@ void QGraphicsListView::clearItemsLater()
 {
     const bool deletionPending = !m_listDeferredItems.isEmpty();
     QSet<QGraphicsItem *> deferred(m_listDeferredItems.cbegin(), m_listDeferredItems.cend());
-    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+    for (QGraphicsItem *item : std::as_const(m_listItems)) {
         if (!item)
             continue;
         forgetItem(item);
@@ -316,7 +317,7 @@ void QGraphicsListView::setSelectionMode(QGraphicsSelectScene::SelectionMode mod
 void QGraphicsListView::setWidgetStyleSheet(QString styleSheet)
 {
     m_strWidgetStyleSheet = styleSheet;
-    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+    for (QGraphicsItem *item : std::as_const(m_listItems)) {
         QGraphicsProxyWidget *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
         if (proxy && proxy->widget())
             proxy->widget()->setStyleSheet(styleSheet);
@@ -678,11 +679,11 @@ void QGraphicsListView::releaseSceneItems(QGraphicsScene *scene)
     // The whole list, not just the page: a missed item would be deleted behind the list's back.
     const QList<QGraphicsItem *> held = scene->items();
     const QSet<QGraphicsItem *> inScene(held.cbegin(), held.cend());
-    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+    for (QGraphicsItem *item : std::as_const(m_listItems)) {
         if (inScene.contains(item) && item->scene() == scene)
             scene->removeItem(item);
     }
-    for (QGraphicsItem *item : qAsConst(m_listDeferredItems)) {
+    for (QGraphicsItem *item : std::as_const(m_listDeferredItems)) {
         if (inScene.contains(item))
             scene->removeItem(item);
     }

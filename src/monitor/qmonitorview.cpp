@@ -13,6 +13,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -237,7 +238,7 @@ void QMonitorView::showOneGridCurrentWidget()
 
 QWidget *QMonitorView::widget(const QPoint &pos)
 {
-    for (QWidget *cell : qAsConst(m_listVisibleWidgets)) {
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets)) {
         if (cell->geometry().contains(pos))
             return cell;
     }
@@ -306,7 +307,7 @@ void QMonitorView::paintEvent(QPaintEvent *)
     const double m = 0.5 * m_nBorderWidth;
 
     QPainterPath path;
-    for (QWidget *cell : qAsConst(m_listVisibleWidgets)) {
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets)) {
         const QRectF cellRect = QRectF(cell->geometry()).adjusted(-m, -m, m, m);
         path.moveTo(cellRect.topRight());
         path.lineTo(cellRect.bottomRight());

@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <utility>
+
 // Loads the built Designer plugin as Designer does and checks every widget it offers.
 class tst_DesignerPlugin : public QObject
 {
@@ -59,7 +61,7 @@ QDesignerCustomWidgetInterface *tst_DesignerPlugin::find(const QString &name) co
 void tst_DesignerPlugin::offersTheWidgets()
 {
     QStringList names;
-    for (const QDesignerCustomWidgetInterface *widget : qAsConst(m_listWidgets))
+    for (const QDesignerCustomWidgetInterface *widget : std::as_const(m_listWidgets))
         names.append(widget->name());
     names.sort();
     QStringList expected = expectedClasses;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 const QColor OverlayColor(255, 0, 0);
 const QColor LeftColor(0, 0, 255);
@@ -124,7 +126,7 @@ void tst_QImageDrawWidget::refreshTimer()
     QFETCH(bool, running);
 
     OverlayWidget widget;
-    for (const QString &step : qAsConst(steps)) {
+    for (const QString &step : std::as_const(steps)) {
         if (step == QLatin1String("R+"))
             widget.setRealRefreshEnabled(true);
         else if (step == QLatin1String("R-"))

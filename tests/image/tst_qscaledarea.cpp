@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <utility>
 
 class TestArea : public QScaledArea
 {
@@ -254,7 +255,7 @@ void tst_QScaledArea::zoomKeepsPointUnderCursor()
     placeCursor(area, cursorPos);
     const QPoint global = QCursor::pos();
 
-    for (const QPoint &expected : qAsConst(pointsUnderCursor)) {
+    for (const QPoint &expected : std::as_const(pointsUnderCursor)) {
         wheel(area, 120);
         QCOMPARE(area.widget()->mapFromGlobal(global), expected);
     }
