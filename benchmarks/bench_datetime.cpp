@@ -35,7 +35,9 @@ std::unique_ptr<QWidget> buildLibraryForm(int pointEdits, int sectionEdits)
     return form;
 }
 
-std::unique_ptr<QWidget> buildPeerForm(int edits)
+// calendarsBuilt makes the peer build every calendar at once, as the library's editors do,
+// instead of at the first opening.
+std::unique_ptr<QWidget> buildPeerForm(int edits, bool calendarsBuilt = false)
 {
     auto form = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(form.get());
@@ -43,6 +45,8 @@ std::unique_ptr<QWidget> buildPeerForm(int edits)
         auto *edit = new QDateTimeEdit(QDateTime::currentDateTime(), form.get());
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         edit->setCalendarPopup(true);
+        if (calendarsBuilt)
+            edit->calendarWidget();
         layout->addWidget(edit);
     }
     return form;
@@ -71,6 +75,8 @@ private slots:
     void libraryForm();
     void peerForm_data() { addFormSizes(); }
     void peerForm();
+    void peerFormWithCalendars_data() { addFormSizes(); }
+    void peerFormWithCalendars();
     void libraryFirstPopup_data();
     void libraryFirstPopup();
     void peerFirstPopup();
@@ -107,6 +113,17 @@ void BenchDateTime::peerForm()
         form = buildPeerForm(editors);
     }
     QCOMPARE(form->findChildren<QDateTimeEdit *>().size(), editors);
+}
+
+void BenchDateTime::peerFormWithCalendars()
+{
+    QFETCH(int, editors);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildPeerForm(editors, true);
+    }
+    QCOMPARE(form->findChildren<QCalendarWidget *>().size(), editors);
 }
 
 void BenchDateTime::libraryFirstPopup_data()
