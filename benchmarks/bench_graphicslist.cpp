@@ -25,9 +25,10 @@ const QSize CellSize(120, 130);
 // 5 columns of 4 rows fit 120 x 130 cells into 800 x 600 (checked by libraryGotoPage).
 constexpr int ItemsPerPage = 20;
 
+// Names of one width, so that every page paints the same amount of text at any list length.
 QString cameraName(int number)
 {
-    return QStringLiteral("Camera %1").arg(number);
+    return QStringLiteral("Camera %1").arg(number, 7, 10, QLatin1Char('0'));
 }
 
 // A list entry as a host draws it: its name in the middle of the cell.
