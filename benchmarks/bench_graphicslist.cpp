@@ -3,6 +3,8 @@
 // model of the same rows, at 1,000, 100,000 and 1,000,000 items of 120 x 130
 // in an 800 x 600 view. The lists are built outside the measured blocks.
 
+#include "benchmemory.h"
+
 #include <qgraphicslistview.h>
 
 #include <QAbstractListModel>
@@ -11,9 +13,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -153,20 +152,6 @@ bool showAndWait(QWidget *widget)
     return QTest::qWaitForWindowExposed(widget);
 }
 
-// Heap bytes in use and the process's peak resident size, for the memory figures.
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
-qint64 peakResidentBytes()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_maxrss) * 1024;
-}
-
 } // namespace
 
 class BenchGraphicsList : public QObject
@@ -178,10 +163,8 @@ private slots:
     void libraryFill();
     void peerFill_data() { addListSizes(); }
     void peerFill();
-    void libraryGotoPage_data() { addListSizes(); }
+    void libraryGotoPage_data();
     void libraryGotoPage();
-    void libraryGotoPageAndPaint_data() { addListSizes(); }
-    void libraryGotoPageAndPaint();
     void peerScrollAndPaint_data() { addListSizes(); }
     void peerScrollAndPaint();
     void libraryRemoveOnPage_data() { addListSizes(); }
@@ -276,11 +259,24 @@ void BenchGraphicsList::cleanupTestCase()
     m_peerList.reset();
 }
 
-// Flips between the two middle pages; every run starts on page 0, so a single measured
-// flip (as under callgrind) goes from the first to the middle page.
+void BenchGraphicsList::libraryGotoPage_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("paint");
+    for (int items : { 1000, 100000, 1000000 }) {
+        const QByteArray name = QByteArray::number(items);
+        QTest::newRow(name.constData()) << items << false;
+        QTest::newRow((name + " and paint").constData()) << items << true;
+    }
+}
+
+// Flips between the two middle pages, and paints the viewport after each flip in the rows
+// that compare with the peer. Every run starts on page 0, so a single measured flip (as
+// under callgrind) goes from the first to the middle page.
 void BenchGraphicsList::libraryGotoPage()
 {
     QFETCH(int, items);
+    QFETCH(bool, paint);
     LibraryList *list = libraryList(items);
     QVERIFY(list);
     const int middle = list->middlePage();
@@ -289,28 +285,13 @@ void BenchGraphicsList::libraryGotoPage()
     QBENCHMARK
     {
         list->view.gotoPage(target);
+        if (paint)
+            list->view.viewport()->repaint();
         target = target == middle ? middle + 1 : middle;
     }
     QVERIFY(list->view.currentPageNum() >= middle);
     QCOMPARE(list->view.scene()->items().size(), ItemsPerPage);
     QCOMPARE(list->view.pageCount(), (items + ItemsPerPage - 1) / ItemsPerPage);
-}
-
-void BenchGraphicsList::libraryGotoPageAndPaint()
-{
-    QFETCH(int, items);
-    LibraryList *list = libraryList(items);
-    QVERIFY(list);
-    const int middle = list->middlePage();
-
-    int target = middle;
-    QBENCHMARK
-    {
-        list->view.gotoPage(target);
-        list->view.viewport()->repaint();
-        target = target == middle ? middle + 1 : middle;
-    }
-    QVERIFY(list->view.currentPageNum() >= middle);
 }
 
 void BenchGraphicsList::peerScrollAndPaint()

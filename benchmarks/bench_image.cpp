@@ -51,10 +51,8 @@ private slots:
     void libraryRepaint();
     void peerLabelRepaint_data() { addCellSizes(); }
     void peerLabelRepaint();
-    void floorDrawImage_data() { addCellSizes(); }
+    void floorDrawImage_data();
     void floorDrawImage();
-    void floorDrawImageWithOverlay_data() { addCellSizes(); }
-    void floorDrawImageWithOverlay();
 
 private:
     static void addCellSizes();
@@ -100,30 +98,32 @@ void BenchImage::peerLabelRepaint()
     }
 }
 
-void BenchImage::floorDrawImage()
+// With the overlay, the floor paints what the library's cell paints: what is left over is
+// the cost of the widget's repaint machinery.
+void BenchImage::floorDrawImage_data()
 {
-    QFETCH(QSize, cellSize);
-    QImage target(cellSize, QImage::Format_RGB32);
-
-    QBENCHMARK
-    {
-        QPainter painter(&target);
-        painter.drawImage(target.rect(), m_frame, m_frame.rect());
+    QTest::addColumn<QSize>("cellSize");
+    QTest::addColumn<bool>("overlay");
+    for (const QSize &size : { QSize(960, 540), QSize(480, 270), QSize(240, 135) }) {
+        const QByteArray name =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(name.constData()) << size << false;
+        QTest::newRow((name + " with overlay").constData()) << size << true;
     }
 }
 
-// The floor plus the same overlay as the library's cell: what is left over
-// is the cost of the widget's repaint machinery.
-void BenchImage::floorDrawImageWithOverlay()
+void BenchImage::floorDrawImage()
 {
     QFETCH(QSize, cellSize);
+    QFETCH(bool, overlay);
     QImage target(cellSize, QImage::Format_RGB32);
 
     QBENCHMARK
     {
         QPainter painter(&target);
         painter.drawImage(target.rect(), m_frame, m_frame.rect());
-        paintCameraOverlay(&painter, target.size());
+        if (overlay)
+            paintCameraOverlay(&painter, target.size());
     }
 }
 

@@ -4,6 +4,8 @@
 // a native child window, as video sinks do. Run on a real window system
 // (xcb): the cell swap is a drop inside a running drag.
 
+#include "benchmemory.h"
+
 #include <qmonitorview.h>
 #include <qmonitorwidget.h>
 
@@ -13,9 +15,6 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QtTest>
-
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <memory>
 
@@ -113,19 +112,6 @@ bool showAndWait(QWidget *widget)
 QPoint centreOf(const QWidget *widget)
 {
     return widget->geometry().center();
-}
-
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
-qint64 peakResidentBytes()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_maxrss) * 1024;
 }
 
 } // namespace
