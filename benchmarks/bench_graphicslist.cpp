@@ -345,6 +345,9 @@ void BenchGraphicsList::peerRemoveOnPage()
     QBENCHMARK_ONCE
     {
         number = list->model.removeCamera(row);
+        // The view defers its layout to the next event-loop pass; run it here, as that
+        // pass would, so that the paint shows the page without the removed row.
+        list->view.doItemsLayout();
         list->view.viewport()->repaint();
     }
     QCOMPARE(list->model.rowCount(QModelIndex()), items - 1);
