@@ -56,9 +56,10 @@ for bench in "${benches[@]}"; do
     echo "=== $bench: wall clock (median of 5)"
     run "$bench" -median 5 -o "$results/$bench.walltime.csv,csv" -o -,txt "${functions[@]}" \
         >"$results/$bench.walltime.txt" 2>&1 || status=1
+    : >"$results/$bench.memory.txt"
     for memory in $(run "$bench" -functions 2>/dev/null | sed -n 's/()$//p' | grep 'Memory$'); do
         echo "=== $bench: $memory"
-        run "$bench" "$memory" 2>&1 | grep -o 'MEMORY.*' | tee -a "$results/memory.txt"
+        run "$bench" "$memory" 2>&1 | grep -o 'MEMORY.*' | tee -a "$results/$bench.memory.txt"
     done
     grep -E '^FAIL' "$results/$bench.callgrind.txt" "$results/$bench.walltime.txt" && status=1
 done
