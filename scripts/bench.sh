@@ -27,7 +27,8 @@ fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_WERROR=ON \
     -DQLUMOCONTROL_BUILD_BENCHMARKS=ON -DQLUMOCONTROL_BUILD_TESTS=OFF \
-    -DQLUMOCONTROL_BUILD_DEMO=OFF >/dev/null || exit 1
+    -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF \
+    -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF >/dev/null || exit 1
 cmake --build "$build" -j "$jobs" || exit 1
 
 mkdir -p "$results"
