@@ -16,8 +16,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const QSize WallSize(1280, 720);
@@ -191,10 +189,12 @@ void BenchMonitor::librarySwap()
     drag->exec(Qt::MoveAction);
     QTest::mouseRelease(&wall, Qt::LeftButton, Qt::NoModifier, from);
 
+    // Each drop swaps the first two cells again; the rest of the wall never moves.
     QVERIFY(swapped);
     const QList<QWidget *> after = wall.visibleWidgets();
-    QVERIFY(after.at(0) == cells.at(1) || after.at(0) == cells.at(0));
-    QVERIFY(after.at(0) != after.at(1));
+    QVERIFY((after.at(0) == cells.at(1) && after.at(1) == cells.at(0)) ||
+            (after.at(0) == cells.at(0) && after.at(1) == cells.at(1)));
+    QCOMPARE(after.mid(2), cells.mid(2));
 }
 
 void BenchMonitor::peerSwap()
