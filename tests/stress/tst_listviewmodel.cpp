@@ -1,0 +1,55 @@
+#include "listviewdriver.h"
+#include "stresssupport.h"
+
+#include <QtTest>
+
+#include <random>
+
+// Long random sequences of item, paging, geometry and selection operations on a list view,
+// checked against the driver's model of the item list after every step.
+class tst_ListViewModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomOperations();
+};
+
+namespace {
+
+class GeneratorSource : public ListViewCheck::BitSource
+{
+public:
+    explicit GeneratorSource(quint32 seed) : m_generator(seed) { }
+    quint32 bits() override { return quint32(m_generator()); }
+
+private:
+    std::mt19937 m_generator;
+};
+
+} // namespace
+
+void tst_ListViewModel::randomOperations()
+{
+    const quint32 seed = Stress::seed();
+    Stress::SeedReporter reporter(seed);
+    GeneratorSource source(seed);
+    ListViewCheck::Driver driver;
+    const qint64 steps = Stress::runLength(100000, 10000000);
+    QStringList recent;
+    for (qint64 step = 0; step < steps; ++step) {
+        reporter.setStep(step);
+        recent << driver.step(source);
+        if (recent.count() > 12)
+            recent.removeFirst();
+        const QString fault = driver.check();
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(
+                QStringLiteral("%1 after: %2").arg(fault, recent.join(QStringLiteral("; ")))));
+    }
+    const QString fault = driver.finish();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QTEST_MAIN(tst_ListViewModel)
+#include "tst_listviewmodel.moc"
