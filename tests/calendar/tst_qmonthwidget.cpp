@@ -1,9 +1,9 @@
 #include <QMonthWidget>
 
-#include "calendartestsupport.h"
-
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "calendartestsupport.h"
 
 namespace {
 

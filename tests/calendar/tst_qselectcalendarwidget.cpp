@@ -1,6 +1,5 @@
 #include <QDayWidget>
 
-#include "calendartestsupport.h"
 #include <QMonthWidget>
 #include <QSelectCalendarWidget>
 #include <QYearWidget>
@@ -10,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+#include "calendartestsupport.h"
 
 namespace {
 
@@ -894,7 +895,8 @@ void tst_QSelectCalendarWidget::sevenReadableDayColumns()
 
 void tst_QSelectCalendarWidget::styleSheetBackground()
 {
-    // As a child, as hosts place it: a window would get its background filled anyway.
+    // Rendered as a child inside its parent: a window, or a widget grabbed on its own, would get
+    // its background filled from the palette whether or not it paints it.
     QWidget window;
     window.resize(300, 300);
     auto *calendar = new QSelectCalendarWidget(&window);

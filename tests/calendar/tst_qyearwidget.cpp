@@ -1,9 +1,9 @@
 #include <QYearWidget>
 
-#include "calendartestsupport.h"
-
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "calendartestsupport.h"
 
 namespace {
 

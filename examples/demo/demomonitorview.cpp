@@ -1,0 +1,15 @@
+#include "demomonitorview.h"
+
+#include "demomonitorwidget.h"
+
+DemoMonitorView::DemoMonitorView(QWidget *parent) : QMonitorView(parent)
+{
+    setBorderWidth(2);
+    setBorderColor(QColor(60, 60, 60), QColor(255, 200, 0));
+    init(poolSize);
+}
+
+QWidget *DemoMonitorView::createMonitorWidget(QWidget *parent)
+{
+    return new DemoMonitorWidget(++m_createdCells, parent);
+}

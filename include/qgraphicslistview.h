@@ -1,0 +1,142 @@
+#ifndef QGRAPHICSLISTVIEW_H
+#define QGRAPHICSLISTVIEW_H
+
+#include "qgraphicsselectscene.h"
+#include "qlumocontrol_global.h"
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+class QGraphicsItem;
+class QGraphicsProxyWidget;
+
+/*!
+    \class QGraphicsListView
+    \brief A graphics view that shows a list of items as pages of a grid of equal cells.
+
+    The view owns the items a host gives it with addItem(), insertItem(), addWidget() or
+    insertWidget() and keeps only the current page's items in its QGraphicsSelectScene. The
+    geometry setters choose the cell size, gaps, padding, border, flow, starting corner and the
+    resize mode that decides how many items make a page; gotoPage(), pageCount() and
+    currentPageNum() drive the paging (pages count from 0). Subclasses replace the scene or the
+    widget proxies through the create...() factories, passing false for init and calling
+    initSelectScene() from their own constructor.
+*/
+class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    enum RectPos { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+    Q_ENUM(RectPos)
+
+    enum ResizeMode {
+        FixedGrid = 0,
+        FixedLineItems = 1,
+        FitToView = 2,
+        FixedPageUniform = 3,
+        FixedPageSpread = 4,
+        FixedPagePacked = 5
+    };
+    Q_ENUM(ResizeMode)
+
+    explicit QGraphicsListView(QWidget *parent = nullptr, bool init = true);
+    ~QGraphicsListView() override;
+
+    void setItemSize(double width, double height);
+    void setSpacing(double horizontal, double vertical);
+    void setPadding(double left, double top, double right, double bottom);
+    void setBorder(double left, double top, double right, double bottom);
+    void setOrientation(Qt::Orientation orientation, RectPos pos);
+    void setResizeMode(ResizeMode mode);
+    void setResizeInfo(int lineItems, int lines, int minLines, int pageItems);
+
+    void addItem(QGraphicsItem *item);
+    void insertItem(int index, QGraphicsItem *item);
+    QGraphicsProxyWidget *addWidget(QWidget *widget, Qt::WindowFlags flags);
+    QGraphicsProxyWidget *insertWidget(int index, QWidget *widget, Qt::WindowFlags flags);
+    void removeItem(QGraphicsItem *item);
+    QGraphicsItem *item(int index) const;
+    int indexOf(QGraphicsItem *item) const;
+    int count() const;
+    void clearItems();
+    void clearItemsLater();
+
+    void gotoPage(int page);
+    int pageCount();
+    int currentPageNum();
+
+    void setSelectScene(QGraphicsSelectScene *scene);
+    void setSelectionMode(QGraphicsSelectScene::SelectionMode mode);
+    void setWidgetStyleSheet(QString styleSheet);
+
+signals:
+    void selectionChanged();
+
+protected:
+    void initSelectScene();
+
+    void timerEvent(QTimerEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    virtual QGraphicsSelectScene *createGraphicsSelectScene(QObject *parent) const;
+    virtual QGraphicsProxyWidget *createGraphicsProxyWidget() const;
+
+private:
+    struct EdgeDistance
+    {
+        double left;
+        double top;
+        double right;
+        double bottom;
+    };
+
+    void refreshCurrentPage();
+    void clearSceneItems();
+    void updateItemsPos(int &first, int &last);
+    void adjustSpacing(EdgeDistance &edge, QSize &spacing, int rows, int columns, QSize area);
+    void insertSceneItem(int index, QGraphicsItem *item);
+
+    void applyMinimumSize();
+    void applyWidgetSettings(QGraphicsProxyWidget *proxy, QWidget *widget);
+    void installSelectScene(QGraphicsSelectScene *scene);
+    void addPageItems(int first, int last);
+    // Tells the scene that the list deletes an item or hands it back.
+    void forgetItem(QGraphicsItem *item);
+    void deleteDeferredItems();
+    // Takes the list's items out of a scene that is about to be deleted.
+    void releaseSceneItems(QGraphicsScene *scene);
+
+    friend class QGraphicsSelectScene;
+
+    EdgeDistance m_border;
+    EdgeDistance m_padding;
+    QSize m_sizeSpacing;
+    QSize m_sizeItem;
+    Qt::Orientation m_eOrientation;
+    RectPos m_eRectPos;
+    ResizeMode m_eResizeMode;
+    int m_nCurrentPage;
+    int m_nItemsPerPage;
+    int m_nPageCount;
+    QString m_strWidgetStyleSheet;
+    int m_nLineItems;
+    int m_nLines;
+    int m_nMinLines;
+    int m_nPageItems;
+    // Guarded: a scene given by setSelectScene keeps its creator's parent and may die first.
+    QPointer<QGraphicsSelectScene> m_pSelectScene;
+    QList<QGraphicsItem *> m_listItems;
+    int m_nScrollTimerId;
+    int m_nScrollStepX;
+    int m_nScrollStepY;
+    // Items of clearItemsLater() that are no QObjects, deleted at the next event-loop pass.
+    QList<QGraphicsItem *> m_listDeferredItems;
+};
+
+#endif // QGRAPHICSLISTVIEW_H

@@ -1,0 +1,67 @@
+#ifndef QMONITORWIDGET_H
+#define QMONITORWIDGET_H
+
+#include "qlumocontrol_global.h"
+
+#include <QPropertyAnimation>
+#include <QSize>
+#include <QWidget>
+
+/*!
+    \class QMonitorWidget
+    \brief One cell of a monitor wall: a letter-boxed display surface and a sliding toolbar.
+
+    A host subclasses QMonitorWidget, overrides createDisplayWidget() to supply the surface its
+    picture is shown on and createToolBar() to supply an optional toolbar, and calls init() from
+    its constructor. The display widget keeps the aspect ratio given to setDisplaySize(),
+    centred in the cell; the toolbar is parked above the cell's top edge and slides down when
+    the mouse rests over the cell for the popup delay, and back up when it leaves. Mouse
+    presses, moves and double-clicks pass on to the parent, so a QMonitorView hosting the
+    widget sees clicks, drags and double-clicks on the whole cell.
+*/
+class QLUMOCONTROL_EXPORT QMonitorWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QMonitorWidget(QWidget *parent = nullptr);
+    ~QMonitorWidget() override;
+
+    QWidget *displayWidget();
+    void setDisplaySize(QSize size);
+    void setToolBarPopupDelay(int delay);
+    void setAnimated(bool animated);
+    void setToolBarVisible(bool visible);
+
+protected:
+    void init();
+
+    void timerEvent(QTimerEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    virtual QWidget *createDisplayWidget(QWidget *parent);
+    virtual QWidget *createToolBar(QWidget *parent);
+
+private:
+    void createUi();
+    void createToolBarAnimation();
+    void resizeDisplayWidget();
+    void resizeToolBar();
+    void showToolBar();
+    void hideToolBar();
+    void killHoverTimer();
+
+    QWidget *m_pDisplayWidget;
+    QWidget *m_pToolBar;
+    QSize m_sizeDisplay;
+    int m_nToolBarPopupDelay;
+    bool m_bAnimated;
+    bool m_bToolBarVisible;
+    int m_nTimerId;
+    QPropertyAnimation m_animationToolBar;
+};
+
+#endif // QMONITORWIDGET_H

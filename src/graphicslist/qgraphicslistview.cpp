@@ -1,0 +1,696 @@
+#include "qgraphicslistview.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QGraphicsItem>
+#include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QRectF>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimerEvent>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The layout's arithmetic is double precision with truncation toward zero. A NaN or a value
+// beyond int's range would make the conversion undefined, so those are mapped first.
+int truncToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    return int(value);
+}
+
+// numerator / denominator truncated, or fallback where the divisor is 0.
+int truncQuotient(double numerator, double denominator, int fallback)
+{
+    return denominator == 0.0 ? fallback : truncToInt(numerator / denominator);
+}
+
+// ceil(numerator / denominator) truncated; no divisor means nothing to count.
+int ceilQuotient(int numerator, int denominator)
+{
+    return denominator == 0 ? 0 : truncToInt(std::ceil(double(numerator) / denominator));
+}
+
+// Spreads the room left by `cells` cells of size `cell` over the gaps and the two margins of
+// one axis, keeping each margin's ratio to the gap. A gap of 0 or a zero divisor gives no
+// ratio, so the axis keeps the values that are set.
+void stretchAxis(double &before, double &after, int &gap, int cells, int cell, int room)
+{
+    if (gap == 0)
+        return;
+    const double ratioBefore = before / gap;
+    const double ratioAfter = after / gap;
+    const double divisor = (double(cells) - 1) + ratioBefore + ratioAfter;
+    if (divisor == 0.0)
+        return;
+    gap = truncQuotient(room - double(cell) * cells, divisor, gap);
+    before = gap * ratioBefore;
+    after = gap * ratioAfter;
+}
+
+int autoScrollStep(int pos, int extent)
+{
+    if (pos > extent)
+        return (pos - extent) / 5 * 2 + 1;
+    if (pos < 0)
+        return -((-pos) / 5 * 2 + 1);
+    return 0;
+}
+
+const int ScrollBarAllowance = 17;
+
+} // namespace
+
+QGraphicsListView::QGraphicsListView(QWidget *parent, bool init)
+    : QGraphicsView(parent),
+      m_border { 0, 0, 0, 0 },
+      m_padding { 20, 10, 20, 10 },
+      m_sizeSpacing(30, 20),
+      m_sizeItem(120, 130),
+      m_eOrientation(Qt::Horizontal),
+      m_eRectPos(TopLeft),
+      m_eResizeMode(FitToView),
+      m_nCurrentPage(0),
+      m_nItemsPerPage(0),
+      m_nPageCount(0),
+      m_nLineItems(1),
+      m_nLines(1),
+      m_nMinLines(1),
+      m_nPageItems(1),
+      m_nScrollTimerId(0),
+      m_nScrollStepX(0),
+      m_nScrollStepY(0)
+{
+    if (init)
+        initSelectScene();
+    setRenderHint(QPainter::Antialiasing, true);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setCacheMode(QGraphicsView::CacheBackground);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyMinimumSize();
+}
+
+QGraphicsListView::~QGraphicsListView()
+{
+    clearItems();
+    qDeleteAll(m_listDeferredItems);
+}
+
+void QGraphicsListView::setItemSize(double width, double height)
+{
+    m_sizeItem = QSize(truncToInt(width), truncToInt(height));
+    applyMinimumSize();
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setSpacing(double horizontal, double vertical)
+{
+    m_sizeSpacing = QSize(truncToInt(horizontal), truncToInt(vertical));
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setPadding(double left, double top, double right, double bottom)
+{
+    m_padding = EdgeDistance { left, top, right, bottom };
+    applyMinimumSize();
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setBorder(double left, double top, double right, double bottom)
+{
+    m_border = EdgeDistance { left, top, right, bottom };
+    applyMinimumSize();
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setOrientation(Qt::Orientation orientation, RectPos pos)
+{
+    m_eOrientation = orientation;
+    m_eRectPos = pos;
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setResizeMode(ResizeMode mode)
+{
+    m_eResizeMode = mode;
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setResizeInfo(int lineItems, int lines, int minLines, int pageItems)
+{
+    m_nLineItems = lineItems;
+    m_nLines = lines;
+    m_nMinLines = minLines;
+    m_nPageItems = pageItems;
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::addItem(QGraphicsItem *item)
+{
+    m_listItems.append(item);
+    insertSceneItem(m_listItems.count() - 1, item);
+}
+
+void QGraphicsListView::insertItem(int index, QGraphicsItem *item)
+{
+    index = qBound(0, index, m_listItems.count());
+    m_listItems.insert(index, item);
+    insertSceneItem(index, item);
+}
+
+QGraphicsProxyWidget *QGraphicsListView::addWidget(QWidget *widget, Qt::WindowFlags flags)
+{
+    Q_UNUSED(flags)
+    QGraphicsProxyWidget *proxy = createGraphicsProxyWidget();
+    applyWidgetSettings(proxy, widget);
+    addItem(proxy);
+    return proxy;
+}
+
+QGraphicsProxyWidget *QGraphicsListView::insertWidget(int index, QWidget *widget,
+                                                      Qt::WindowFlags flags)
+{
+    Q_UNUSED(flags)
+    QGraphicsProxyWidget *proxy = createGraphicsProxyWidget();
+    proxy->setGeometry(QRectF(0, 0, m_sizeItem.width(), m_sizeItem.height()));
+    applyWidgetSettings(proxy, widget);
+    insertItem(index, proxy);
+    return proxy;
+}
+
+void QGraphicsListView::removeItem(QGraphicsItem *item)
+{
+    const int index = m_listItems.indexOf(item);
+    if (index == -1)
+        return;
+    forgetItem(item);
+    const int start = m_nCurrentPage * m_nItemsPerPage;
+    const int end = start + m_nItemsPerPage - 1;
+    if (index > end) {
+        m_listItems.removeAll(item);
+        m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+        return;
+    }
+    if (m_pSelectScene) {
+        if (m_listItems.count() - 1 > end)
+            m_pSelectScene->addItem(m_listItems.at(end + 1));
+        m_pSelectScene->removeItem(index < start ? m_listItems.at(start) : item);
+    }
+    if (m_listItems.removeAll(item) > 1) {
+        // More than one entry of the item: the page shifted by more than one place.
+        refreshCurrentPage();
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    updateItemsPos(first, last);
+    if (m_pSelectScene && first >= 0 && last >= 0 && m_pSelectScene->items().isEmpty())
+        addPageItems(first, last);
+}
+
+QGraphicsItem *QGraphicsListView::item(int index) const
+{
+    return m_listItems.value(index, nullptr);
+}
+
+int QGraphicsListView::indexOf(QGraphicsItem *item) const
+{
+    return m_listItems.indexOf(item);
+}
+
+int QGraphicsListView::count() const
+{
+    return m_listItems.count();
+}
+
+void QGraphicsListView::clearItems()
+{
+    // An item listed twice is still deleted once.
+    QSet<QGraphicsItem *> deleted;
+    deleted.reserve(m_listItems.count());
+    const QList<QGraphicsItem *> items = m_listItems;
+    m_listItems.clear();
+    for (QGraphicsItem *item : items) {
+        if (!item || deleted.contains(item))
+            continue;
+        deleted.insert(item);
+        forgetItem(item);
+        delete item;
+    }
+    int first = -1;
+    int last = -1;
+    updateItemsPos(first, last);
+}
+
+void QGraphicsListView::clearItemsLater()
+{
+    const bool deletionPending = !m_listDeferredItems.isEmpty();
+    QSet<QGraphicsItem *> deferred(m_listDeferredItems.cbegin(), m_listDeferredItems.cend());
+    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+        if (!item)
+            continue;
+        forgetItem(item);
+        if (QGraphicsObject *object = item->toGraphicsObject()) {
+            object->deleteLater();
+        } else if (!deferred.contains(item)) {
+            deferred.insert(item);
+            m_listDeferredItems.append(item);
+        }
+    }
+    m_listItems.clear();
+    if (!deletionPending && !m_listDeferredItems.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { deleteDeferredItems(); }, Qt::QueuedConnection);
+    }
+    int first = -1;
+    int last = -1;
+    updateItemsPos(first, last);
+}
+
+void QGraphicsListView::gotoPage(int page)
+{
+    const int lastPage = m_nPageCount > 0 ? m_nPageCount - 1 : 0;
+    m_nCurrentPage = qBound(0, page, lastPage);
+    refreshCurrentPage();
+}
+
+int QGraphicsListView::pageCount()
+{
+    return m_nPageCount;
+}
+
+int QGraphicsListView::currentPageNum()
+{
+    return m_nCurrentPage;
+}
+
+void QGraphicsListView::setSelectScene(QGraphicsSelectScene *scene)
+{
+    if (!scene || scene == m_pSelectScene)
+        return;
+    // The old scene hands the list's items back as it is destroyed.
+    delete m_pSelectScene.data();
+    installSelectScene(scene);
+    refreshCurrentPage();
+}
+
+void QGraphicsListView::setSelectionMode(QGraphicsSelectScene::SelectionMode mode)
+{
+    if (m_pSelectScene)
+        m_pSelectScene->setSelectionMode(mode);
+}
+
+void QGraphicsListView::setWidgetStyleSheet(QString styleSheet)
+{
+    m_strWidgetStyleSheet = styleSheet;
+    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+        QGraphicsProxyWidget *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+        if (proxy && proxy->widget())
+            proxy->widget()->setStyleSheet(styleSheet);
+    }
+}
+
+void QGraphicsListView::initSelectScene()
+{
+    installSelectScene(createGraphicsSelectScene(this));
+}
+
+void QGraphicsListView::timerEvent(QTimerEvent *event)
+{
+    if (m_nScrollTimerId != 0 && event->timerId() == m_nScrollTimerId) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + m_nScrollStepX);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + m_nScrollStepY);
+        return;
+    }
+    QGraphicsView::timerEvent(event);
+}
+
+void QGraphicsListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (m_nScrollTimerId != 0) {
+        killTimer(m_nScrollTimerId);
+        m_nScrollTimerId = 0;
+    }
+}
+
+void QGraphicsListView::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    if (!m_pSelectScene || m_pSelectScene->m_nPressState == QGraphicsSelectScene::PressIdle)
+        return;
+    m_nScrollStepX = autoScrollStep(event->pos().x(), width());
+    m_nScrollStepY = autoScrollStep(event->pos().y(), height());
+    if (m_nScrollTimerId == 0)
+        m_nScrollTimerId = startTimer(100, Qt::CoarseTimer);
+}
+
+void QGraphicsListView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    refreshCurrentPage();
+}
+
+QGraphicsSelectScene *QGraphicsListView::createGraphicsSelectScene(QObject *parent) const
+{
+    return new QGraphicsSelectScene(parent);
+}
+
+QGraphicsProxyWidget *QGraphicsListView::createGraphicsProxyWidget() const
+{
+    return new QGraphicsProxyWidget(nullptr, Qt::WindowFlags());
+}
+
+void QGraphicsListView::refreshCurrentPage()
+{
+    clearSceneItems();
+    int first = -1;
+    int last = -1;
+    updateItemsPos(first, last);
+    if (first >= 0 && last >= 0 && first <= last)
+        addPageItems(first, last);
+}
+
+void QGraphicsListView::clearSceneItems()
+{
+    if (!m_pSelectScene)
+        return;
+    // Taking out a child item would detach it from its parent; a top-level item takes its
+    // children along.
+    const QList<QGraphicsItem *> held = m_pSelectScene->items(Qt::DescendingOrder);
+    for (QGraphicsItem *item : held) {
+        if (!item->parentItem())
+            m_pSelectScene->removeItem(item);
+    }
+}
+
+void QGraphicsListView::updateItemsPos(int &first, int &last)
+{
+    const int availW = truncToInt(width() - m_border.left - m_border.right);
+    const int availH = truncToInt(height() - m_border.top - m_border.bottom);
+    EdgeDistance pad = m_padding;
+    QSize spacing = m_sizeSpacing;
+    const int iw = m_sizeItem.width();
+    const int ih = m_sizeItem.height();
+    const int fitCols = truncQuotient(double(spacing.width()) + (availW - pad.left - pad.right),
+                                      double(iw) + spacing.width(), 0);
+    const int fitRows = truncQuotient(double(spacing.height()) + (availH - pad.top - pad.bottom),
+                                      double(ih) + spacing.height(), 0);
+
+    if (m_eOrientation != Qt::Horizontal && m_eOrientation != Qt::Vertical) {
+        first = 0;
+        last = -1;
+        return;
+    }
+
+    const QSize area(availW, availH);
+    int columns = 0;
+    int rows = 0;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    if (m_eOrientation == Qt::Horizontal) {
+        bool allowance = true;
+        switch (m_eResizeMode) {
+        case FixedGrid:
+            columns = m_nLineItems;
+            rows = m_nLines;
+            allowance = false;
+            break;
+        case FixedLineItems:
+            columns = m_nLineItems;
+            rows = qMax(fitRows, m_nMinLines);
+            allowance = false;
+            break;
+        case FitToView:
+            columns = fitCols;
+            rows = qMax(fitRows, m_nMinLines);
+            adjustSpacing(pad, spacing, fitRows, columns, area);
+            break;
+        case FixedPageUniform:
+            columns = fitCols;
+            rows = ceilQuotient(m_nPageItems, columns);
+            adjustSpacing(pad, spacing, fitRows, columns, area);
+            pad.top = pad.left;
+            pad.bottom = pad.right;
+            spacing.setHeight(spacing.width());
+            break;
+        case FixedPageSpread:
+            columns = fitCols;
+            rows = ceilQuotient(m_nPageItems, columns);
+            // A single column has no gap to spread; the gaps then stay as set.
+            if (columns != 1) {
+                spacing.setWidth(truncQuotient(availW - pad.left - pad.right - double(iw) * columns,
+                                               double(columns) - 1, spacing.width()));
+                spacing.setHeight(qMax(spacing.width(), spacing.height()));
+            }
+            break;
+        case FixedPagePacked:
+            columns = fitCols;
+            rows = ceilQuotient(m_nPageItems, columns);
+            break;
+        default:
+            allowance = false;
+            break;
+        }
+        left = pad.left;
+        top = pad.top;
+        bottom = pad.bottom;
+        if (m_eResizeMode == FixedPagePacked) {
+            right = (availW - (double(iw) + spacing.width()) * columns + spacing.width()) -
+                pad.left - ScrollBarAllowance;
+        } else {
+            right = allowance ? pad.right - ScrollBarAllowance : pad.right;
+        }
+    } else {
+        left = pad.left;
+        top = pad.top;
+        right = pad.right;
+        bottom = pad.bottom;
+        switch (m_eResizeMode) {
+        case FixedGrid:
+            rows = m_nLineItems;
+            columns = m_nLines;
+            break;
+        case FixedLineItems:
+            rows = m_nLineItems;
+            columns = qMax(fitCols, m_nMinLines);
+            break;
+        case FitToView:
+            rows = fitRows;
+            columns = qMax(fitCols, m_nMinLines);
+            adjustSpacing(pad, spacing, fitRows, fitCols, area);
+            left = pad.left;
+            top = pad.top;
+            right = pad.right;
+            bottom = pad.bottom - ScrollBarAllowance;
+            break;
+        case FixedPageUniform:
+            rows = fitRows;
+            columns = ceilQuotient(m_nPageItems, rows);
+            adjustSpacing(pad, spacing, fitRows, fitCols, area);
+            spacing.setWidth(spacing.height());
+            left = pad.top;
+            top = pad.top;
+            right = pad.bottom;
+            bottom = pad.bottom - ScrollBarAllowance;
+            break;
+        default:
+            break;
+        }
+    }
+    const int sw = spacing.width();
+    const int sh = spacing.height();
+
+    // A grid without a column or a row (or with a negative count) holds no page.
+    if (columns <= 0 || rows <= 0) {
+        columns = 0;
+        rows = 0;
+        m_nItemsPerPage = 0;
+    } else if (m_eResizeMode == FixedPageUniform) {
+        m_nItemsPerPage = m_nPageItems;
+    } else {
+        m_nItemsPerPage = int(qMin<qint64>(qint64(columns) * rows, INT_MAX));
+    }
+
+    const int itemCount = m_listItems.count();
+    m_nPageCount = ceilQuotient(itemCount, m_nItemsPerPage);
+    const int lastPage = m_nPageCount > 0 ? m_nPageCount - 1 : 0;
+    m_nCurrentPage = qMin(m_nCurrentPage, lastPage);
+    const int start = m_nItemsPerPage * m_nCurrentPage;
+    const int n = qMin(itemCount - start, m_nItemsPerPage);
+
+    if (m_eOrientation == Qt::Horizontal) {
+        columns = qMin(columns, n);
+        rows = ceilQuotient(n, columns);
+    } else {
+        rows = qMin(rows, n);
+        columns = ceilQuotient(n, rows);
+    }
+
+    const double stepX = double(iw) + sw;
+    const double stepY = double(ih) + sh;
+    const int sceneW = truncToInt(stepX * columns - sw + left + right);
+    const int sceneH = truncToInt(stepY * rows - sh + top + bottom);
+
+    double x0 = left;
+    double y0 = top;
+    double dx = stepX;
+    double dy = stepY;
+    switch (m_eRectPos) {
+    case TopRight:
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        setSceneRect(-sceneW, 0, sceneW, sceneH);
+        x0 = -right - iw;
+        dx = -stepX;
+        break;
+    case BottomLeft:
+        setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        setSceneRect(0, -sceneH, sceneW, sceneH);
+        y0 = -bottom - ih;
+        dy = -stepY;
+        break;
+    case BottomRight:
+        setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        setSceneRect(-sceneW, -sceneH, sceneW, sceneH);
+        x0 = -right - iw;
+        y0 = -bottom - ih;
+        dx = -stepX;
+        dy = -stepY;
+        break;
+    default:
+        // TopLeft, and the fallback for a corner value outside the enumeration.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSceneRect(0, 0, sceneW, sceneH);
+        break;
+    }
+
+    if (columns == 0 || rows == 0) {
+        first = -1;
+        last = -1;
+        return;
+    }
+
+    const bool horizontal = m_eOrientation == Qt::Horizontal;
+    for (int i = 0; i < n; ++i) {
+        const int column = horizontal ? i % columns : i / rows;
+        const int row = horizontal ? i / columns : i % rows;
+        const double x = x0 + truncToInt(column * dx);
+        const double y = y0 + truncToInt(row * dy);
+        if (QGraphicsItem *item = m_listItems.at(start + i)) {
+            const QRectF bounds = item->boundingRect();
+            item->setPos(x - bounds.left(), y - bounds.top());
+        }
+    }
+    first = start;
+    last = start + n - 1;
+}
+
+void QGraphicsListView::adjustSpacing(EdgeDistance &edge, QSize &spacing, int rows, int columns,
+                                      QSize area)
+{
+    edge = m_padding;
+    spacing = m_sizeSpacing;
+    int gapW = spacing.width();
+    int gapH = spacing.height();
+    stretchAxis(edge.left, edge.right, gapW, columns, m_sizeItem.width(), area.width());
+    stretchAxis(edge.top, edge.bottom, gapH, rows, m_sizeItem.height(), area.height());
+    spacing = QSize(gapW, gapH);
+}
+
+void QGraphicsListView::insertSceneItem(int index, QGraphicsItem *item)
+{
+    const int start = m_nCurrentPage * m_nItemsPerPage;
+    const int end = start + m_nItemsPerPage - 1;
+    if (index > end) {
+        m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+        return;
+    }
+    if (m_pSelectScene) {
+        if (m_listItems.count() - 1 > end)
+            m_pSelectScene->removeItem(m_listItems.at(end + 1));
+        m_pSelectScene->addItem(index >= start ? item : m_listItems.at(start));
+    }
+    int first = -1;
+    int last = -1;
+    updateItemsPos(first, last);
+}
+
+void QGraphicsListView::applyMinimumSize()
+{
+    setMinimumWidth(truncToInt(m_padding.right + m_padding.left + m_sizeItem.width() +
+                               m_border.left + m_border.right));
+    setMinimumHeight(truncToInt(m_padding.bottom + m_padding.top + m_sizeItem.height() +
+                                m_border.top + m_border.bottom));
+}
+
+void QGraphicsListView::applyWidgetSettings(QGraphicsProxyWidget *proxy, QWidget *widget)
+{
+    proxy->setWidget(widget);
+    if (widget && !m_strWidgetStyleSheet.isNull())
+        widget->setStyleSheet(m_strWidgetStyleSheet);
+    QPalette palette = proxy->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0, 0, 0, 0), Qt::SolidPattern));
+    proxy->setPalette(palette);
+    proxy->setAutoFillBackground(true);
+}
+
+void QGraphicsListView::installSelectScene(QGraphicsSelectScene *scene)
+{
+    m_pSelectScene = scene;
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &QGraphicsListView::selectionChanged);
+    setScene(scene);
+}
+
+void QGraphicsListView::addPageItems(int first, int last)
+{
+    if (!m_pSelectScene)
+        return;
+    for (int index = first; index <= last; ++index) {
+        if (QGraphicsItem *item = m_listItems.at(index))
+            m_pSelectScene->addItem(item);
+    }
+}
+
+void QGraphicsListView::forgetItem(QGraphicsItem *item)
+{
+    if (m_pSelectScene)
+        m_pSelectScene->forgetItem(item);
+}
+
+void QGraphicsListView::releaseSceneItems(QGraphicsScene *scene)
+{
+    // The whole list, not just the page: a missed item would be deleted behind the list's back.
+    const QList<QGraphicsItem *> held = scene->items();
+    const QSet<QGraphicsItem *> inScene(held.cbegin(), held.cend());
+    for (QGraphicsItem *item : qAsConst(m_listItems)) {
+        if (inScene.contains(item) && item->scene() == scene)
+            scene->removeItem(item);
+    }
+    for (QGraphicsItem *item : qAsConst(m_listDeferredItems)) {
+        if (inScene.contains(item))
+            scene->removeItem(item);
+    }
+}
+
+void QGraphicsListView::deleteDeferredItems()
+{
+    const QList<QGraphicsItem *> items = m_listDeferredItems;
+    m_listDeferredItems.clear();
+    qDeleteAll(items);
+}
