@@ -23,7 +23,9 @@ class QGraphicsProxyWidget;
     resize mode that decides how many items make a page; gotoPage(), pageCount() and
     currentPageNum() drive the paging (pages count from 0). Subclasses replace the scene or the
     widget proxies through the create...() factories, passing false for init and calling
-    initSelectScene() from their own constructor.
+    initSelectScene() from their own constructor. An orientation other than Qt::Horizontal or
+    Qt::Vertical, like a resize mode outside its table, gives a grid of no cells: no page, no
+    item shown, page count 0.
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {

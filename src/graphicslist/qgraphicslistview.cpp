@@ -411,6 +411,10 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
                                       double(ih) + spacing.height(), 0);
 
     if (m_eOrientation != Qt::Horizontal && m_eOrientation != Qt::Vertical) {
+        // No flow holds no page: the item operations must not show what the refresh hides.
+        m_nItemsPerPage = 0;
+        m_nPageCount = 0;
+        m_nCurrentPage = 0;
         first = 0;
         last = -1;
         return;

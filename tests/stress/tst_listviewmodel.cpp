@@ -13,6 +13,7 @@ class tst_ListViewModel : public QObject
 
 private slots:
     void randomOperations();
+    void insertWithoutFlow();
 };
 
 namespace {
@@ -49,6 +50,28 @@ void tst_ListViewModel::randomOperations()
     }
     const QString fault = driver.finish();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// An orientation outside Qt::Orientation lays nothing out; inserting must not show an item of
+// a page that the refresh hides.
+void tst_ListViewModel::insertWithoutFlow()
+{
+    QGraphicsListView view;
+    view.resize(800, 600);
+    view.addItem(new QGraphicsRectItem(0, 0, 10, 10));
+    view.addItem(new QGraphicsRectItem(0, 0, 10, 10));
+    view.gotoPage(0);
+    QCOMPARE(view.scene()->items().count(), 2);
+    view.setOrientation(Qt::Orientation(0), QGraphicsListView::TopLeft);
+    QVERIFY(view.scene()->items().isEmpty());
+    view.insertItem(1, new QGraphicsRectItem(0, 0, 10, 10));
+    view.addItem(new QGraphicsRectItem(0, 0, 10, 10));
+    QVERIFY(view.scene()->items().isEmpty());
+    QCOMPARE(view.count(), 4);
+    QCOMPARE(view.pageCount(), 0);
+    view.setOrientation(Qt::Vertical, QGraphicsListView::TopLeft);
+    QCOMPARE(view.scene()->items().count(), 4);
+    QCOMPARE(view.pageCount(), 1);
 }
 
 QTEST_MAIN(tst_ListViewModel)
