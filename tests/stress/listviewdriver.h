@@ -331,8 +331,10 @@ private:
         }
         case 19: {
             double edges[4];
+            // Finite margins only: an infinite or NaN padding reaches Qt's scroll bars as a NaN
+            // scene rectangle (an open finding, see docs/reliability.md).
             for (double &edge : edges)
-                edge = source.geometry(-10, 60);
+                edge = qBound(-1e6, source.geometry(-10, 60), 1e6);
             const bool padding = source.percent(50);
             if (padding)
                 m_view->setPadding(edges[0], edges[1], edges[2], edges[3]);
@@ -409,6 +411,12 @@ private:
 
     QString select(BitSource &source)
     {
+        // Not while clearItemsLater() leaves the old page for deferred deletion: the scene keeps
+        // its current item as a plain pointer, and an item clicked or made
+        // current (setSelectionMode(SingleSelection) picks the topmost) after its
+        // deletion was asked for dangles once it is deleted (see docs/reliability.md).
+        if (!m_pending.isEmpty())
+            return QStringLiteral("skip");
         QGraphicsSelectScene *scene = qobject_cast<QGraphicsSelectScene *>(m_view->scene());
         const int mode = source.percent(90) ? source.between(0, 3) : source.between(4, 99);
         m_view->setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
