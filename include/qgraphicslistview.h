@@ -32,10 +32,12 @@ class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
     Q_OBJECT
 
 public:
-    enum RectPos { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+    // Fixed to int, so that a value outside the table, which the class ignores, is still a
+    // valid value of the type.
+    enum RectPos : int { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
     Q_ENUM(RectPos)
 
-    enum ResizeMode {
+    enum ResizeMode : int {
         FixedGrid = 0,
         FixedLineItems = 1,
         FitToView = 2,
