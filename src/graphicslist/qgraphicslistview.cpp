@@ -558,19 +558,19 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
     switch (m_eRectPos) {
     case TopRight:
         setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setSceneRect(-sceneW, 0, sceneW, sceneH);
+        setSceneRect(-qreal(sceneW), 0, sceneW, sceneH);
         x0 = -right - iw;
         dx = -stepX;
         break;
     case BottomLeft:
         setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        setSceneRect(0, -sceneH, sceneW, sceneH);
+        setSceneRect(0, -qreal(sceneH), sceneW, sceneH);
         y0 = -bottom - ih;
         dy = -stepY;
         break;
     case BottomRight:
         setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        setSceneRect(-sceneW, -sceneH, sceneW, sceneH);
+        setSceneRect(-qreal(sceneW), -qreal(sceneH), sceneW, sceneH);
         x0 = -right - iw;
         y0 = -bottom - ih;
         dx = -stepX;

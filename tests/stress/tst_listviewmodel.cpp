@@ -14,6 +14,8 @@ class tst_ListViewModel : public QObject
 private slots:
     void randomOperations();
     void insertWithoutFlow();
+    void sceneAtIntLimits_data();
+    void sceneAtIntLimits();
 };
 
 namespace {
@@ -72,6 +74,35 @@ void tst_ListViewModel::insertWithoutFlow()
     view.setOrientation(Qt::Vertical, QGraphicsListView::TopLeft);
     QCOMPARE(view.scene()->items().count(), 4);
     QCOMPARE(view.pageCount(), 1);
+}
+
+void tst_ListViewModel::sceneAtIntLimits_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::newRow("top right") << int(QGraphicsListView::TopRight);
+    QTest::newRow("bottom left") << int(QGraphicsListView::BottomLeft);
+    QTest::newRow("bottom right") << int(QGraphicsListView::BottomRight);
+}
+
+// Margins of -1e300 make a scene side of INT_MIN; the corners that put the origin at the far
+// side negate it, which must not overflow.
+void tst_ListViewModel::sceneAtIntLimits()
+{
+    QFETCH(int, corner);
+    QGraphicsListView view;
+    view.resize(400, 300);
+    view.addItem(new QGraphicsRectItem(0, 0, 10, 10));
+    view.setResizeMode(QGraphicsListView::FixedGrid);
+    view.setResizeInfo(1, 1, 1, 1);
+    view.setPadding(-1e300, -1e300, 0, 0);
+    view.setOrientation(Qt::Horizontal, QGraphicsListView::RectPos(corner));
+    const QRectF scene = view.sceneRect();
+    QCOMPARE(scene.width(), qreal(std::numeric_limits<int>::min()));
+    QCOMPARE(scene.height(), qreal(std::numeric_limits<int>::min()));
+    if (corner != QGraphicsListView::BottomLeft)
+        QCOMPARE(scene.left(), -scene.width());
+    if (corner != QGraphicsListView::TopRight)
+        QCOMPARE(scene.top(), -scene.height());
 }
 
 QTEST_MAIN(tst_ListViewModel)
