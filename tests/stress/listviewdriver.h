@@ -430,7 +430,10 @@ private:
                    source.between(-10, m_view->height() + 10));
         if (!shown.isEmpty() && source.percent(70)) {
             QGraphicsItem *item = shown.at(source.below(shown.count()));
-            pos = m_view->mapFromScene(item->sceneBoundingRect().center());
+            // Items far outside the view (hostile geometry) map to no point worth clicking.
+            const QPoint itemPos = m_view->mapFromScene(item->sceneBoundingRect().center());
+            if (m_view->rect().contains(itemPos))
+                pos = itemPos;
         }
         static const Qt::KeyboardModifiers modifiers[] = { Qt::NoModifier, Qt::ControlModifier,
                                                            Qt::ShiftModifier,
