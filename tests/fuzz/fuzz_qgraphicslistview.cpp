@@ -47,6 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Hostile geometry makes Qt warn on nearly every input; the warnings drown the fuzzer's
+    // own output and are no finding.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     // The application lives for the whole process, as a host's does.
     static QApplication application(*argc, *argv);
     return 0;
