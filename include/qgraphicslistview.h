@@ -25,7 +25,8 @@ class QGraphicsProxyWidget;
     widget proxies through the create...() factories, passing false for init and calling
     initSelectScene() from their own constructor. An orientation other than Qt::Horizontal or
     Qt::Vertical, like a resize mode outside its table, gives a grid of no cells: no page, no
-    item shown, page count 0.
+    item shown, page count 0. Padding and border values are bounded to the largest widget size
+    (QWIDGETSIZE_MAX) either way, and a setPadding() or setBorder() call with a NaN is ignored.
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {

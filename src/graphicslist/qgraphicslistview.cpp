@@ -32,6 +32,18 @@ int truncToInt(double value)
     return int(value);
 }
 
+// Margins reach the item positions and the scene rectangle, which Qt turns into ints: a NaN
+// there is undefined, and sums of unbounded margins overflow to infinities and NaNs.
+bool isUsableDistance(double left, double top, double right, double bottom)
+{
+    return !std::isnan(left) && !std::isnan(top) && !std::isnan(right) && !std::isnan(bottom);
+}
+
+double edgeDistance(double value)
+{
+    return qBound(-double(QWIDGETSIZE_MAX), value, double(QWIDGETSIZE_MAX));
+}
+
 // numerator / denominator truncated, or fallback where the divisor is 0.
 int truncQuotient(double numerator, double denominator, int fallback)
 {
@@ -124,14 +136,20 @@ void QGraphicsListView::setSpacing(double horizontal, double vertical)
 
 void QGraphicsListView::setPadding(double left, double top, double right, double bottom)
 {
-    m_padding = EdgeDistance { left, top, right, bottom };
+    if (!isUsableDistance(left, top, right, bottom))
+        return;
+    m_padding = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
+                               edgeDistance(bottom) };
     applyMinimumSize();
     refreshCurrentPage();
 }
 
 void QGraphicsListView::setBorder(double left, double top, double right, double bottom)
 {
-    m_border = EdgeDistance { left, top, right, bottom };
+    if (!isUsableDistance(left, top, right, bottom))
+        return;
+    m_border = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
+                              edgeDistance(bottom) };
     applyMinimumSize();
     refreshCurrentPage();
 }

@@ -331,10 +331,8 @@ private:
         }
         case 19: {
             double edges[4];
-            // Finite margins only: an infinite or NaN padding reaches Qt's scroll bars as a NaN
-            // scene rectangle (an open finding, see docs/reliability.md).
             for (double &edge : edges)
-                edge = qBound(-1e6, source.geometry(-10, 60), 1e6);
+                edge = source.geometry(-10, 60);
             const bool padding = source.percent(50);
             if (padding)
                 m_view->setPadding(edges[0], edges[1], edges[2], edges[3]);

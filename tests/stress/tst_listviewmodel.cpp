@@ -16,6 +16,7 @@ private slots:
     void insertWithoutFlow();
     void sceneAtIntLimits_data();
     void sceneAtIntLimits();
+    void nonFiniteMargins();
 };
 
 namespace {
@@ -84,8 +85,8 @@ void tst_ListViewModel::sceneAtIntLimits_data()
     QTest::newRow("bottom right") << int(QGraphicsListView::BottomRight);
 }
 
-// Margins of -1e300 make a scene side of INT_MIN; the corners that put the origin at the far
-// side negate it, which must not overflow.
+// Cells and margins of -1e300 make a scene side of INT_MIN; the corners that put the origin at the
+// far side negate it, which must not overflow.
 void tst_ListViewModel::sceneAtIntLimits()
 {
     QFETCH(int, corner);
@@ -94,6 +95,7 @@ void tst_ListViewModel::sceneAtIntLimits()
     view.addItem(new QGraphicsRectItem(0, 0, 10, 10));
     view.setResizeMode(QGraphicsListView::FixedGrid);
     view.setResizeInfo(1, 1, 1, 1);
+    view.setItemSize(-1e300, -1e300);
     view.setPadding(-1e300, -1e300, 0, 0);
     view.setOrientation(Qt::Horizontal, QGraphicsListView::RectPos(corner));
     const QRectF scene = view.sceneRect();
@@ -103,6 +105,33 @@ void tst_ListViewModel::sceneAtIntLimits()
         QCOMPARE(scene.left(), -scene.width());
     if (corner != QGraphicsListView::TopRight)
         QCOMPARE(scene.top(), -scene.height());
+}
+
+// A NaN margin is ignored and an infinite one bounded, so that the scene rectangle and the
+// positions stay finite numbers that Qt can turn into scroll-bar ranges.
+void tst_ListViewModel::nonFiniteMargins()
+{
+    QGraphicsListView view;
+    view.resize(800, 600);
+    view.show();
+    QGraphicsRectItem *item = new QGraphicsRectItem(0, 0, 10, 10);
+    view.addItem(item);
+    view.setOrientation(Qt::Vertical, QGraphicsListView::BottomRight);
+    view.setResizeMode(QGraphicsListView::FixedPageUniform);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    view.setPadding(nan, 10, 20, 10);
+    view.setBorder(0, 0, 0, nan);
+    QCOMPARE(view.minimumSize(), QSize(160, 150));
+    view.setPadding(-inf, 33.75, 40.25, inf);
+    view.setBorder(inf, -inf, 0, 0);
+    const QRectF scene = view.sceneRect();
+    QVERIFY(qIsFinite(scene.x()) && qIsFinite(scene.y()));
+    QVERIFY(qIsFinite(scene.width()) && qIsFinite(scene.height()));
+    QVERIFY(qIsFinite(item->pos().x()) && qIsFinite(item->pos().y()));
+    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    static_cast<QWidget &>(view).render(&painter);
 }
 
 QTEST_MAIN(tst_ListViewModel)
