@@ -102,7 +102,7 @@ void tst_HostileInput::gridPages()
     QYearWidget years;
     for (int year : Ints) {
         years.setMinimumYear(year);
-        years.setMaximumYear(-year);
+        years.setMaximumYear(~year); // the far end: INT_MIN pairs with INT_MAX
         years.setSelectedYear(year);
         years.showNextPage();
         years.showPreviousPage();
