@@ -281,7 +281,8 @@ void tst_HostileInput::imageAndDialogs()
     QStyleMessageBox box;
     box.setTitle(QString());
     box.setText(QString(100000, QLatin1Char('w')));
-    for (int icon : { -1, 0, 4, 99 }) {
+    // QMessageBox::Icon is not fixed to int: 5 to 7 are the values past its table it can hold.
+    for (int icon : { 0, 4, 5, 7 }) {
         QStyleMessageBox::setIconStyle(QMessageBox::Icon(icon), QPixmap());
         box.setIcon(QMessageBox::Icon(icon));
     }
@@ -398,6 +399,10 @@ void tst_HostileInput::graphicsList()
         }
         for (int mode : { -5, 0, 3, 4, 99 })
             view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+        // A cell of INT_MAX pixels raises the minimum size to Qt's limit (16777215 square),
+        // for which Qt cannot allocate the view's background cache; a host keeps its view on
+        // the screen (see docs/reliability.md).
+        view.setMinimumSize(qMin(view.minimumWidth(), 4000), qMin(view.minimumHeight(), 4000));
         Widgets::exercise(&view);
         view.resize(800, 600);
     }
