@@ -19,6 +19,7 @@ class tst_MonitorModel : public QObject
     Q_OBJECT
 
 private slots:
+    void randomOperations_data();
     void randomOperations();
     void changeGridModeFromCurrentWidgetChanged();
 };
@@ -105,15 +106,25 @@ void send(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton
 
 } // namespace
 
+void tst_MonitorModel::randomOperations_data()
+{
+    QTest::addColumn<int>("pool");
+    QTest::newRow("init(2), four cells") << 2;
+    QTest::newRow("nine cells") << 9;
+    QTest::newRow("sixteen cells") << 16;
+    QTest::newRow("sixty-four cells") << 64;
+}
+
+// A quarter of the run on each pool.
 void tst_MonitorModel::randomOperations()
 {
+    QFETCH(int, pool);
     const quint32 seed = Stress::seed();
     Stress::SeedReporter reporter(seed);
-    std::mt19937 generator(seed);
+    std::mt19937 generator(seed + quint32(pool));
     auto below = [&](int bound) { return int(generator() % quint32(bound)); };
 
-    const int poolSizes[] = { 2, 9, 16, 64 };
-    CountingView view(poolSizes[below(4)]);
+    CountingView view(pool);
     view.resize(640, 480);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -121,7 +132,7 @@ void tst_MonitorModel::randomOperations()
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     QWidget foreign;
 
-    const qint64 steps = Stress::runLength(100000, 10000000);
+    const qint64 steps = Stress::runLength(100000, 10000000) / 4;
     QString operation;
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
