@@ -17,9 +17,19 @@ private slots:
     void sceneAtIntLimits_data();
     void sceneAtIntLimits();
     void nonFiniteMargins();
+    void deleteCurrentItemFromSignal_data();
+    void deleteCurrentItemFromSignal();
+    void clearListFromSelectionChanged_data();
+    void clearListFromSelectionChanged();
 };
 
 namespace {
+
+ListViewCheck::ItemRegistry &registry()
+{
+    static ListViewCheck::ItemRegistry items;
+    return items;
+}
 
 class GeneratorSource : public ListViewCheck::BitSource
 {
@@ -132,6 +142,135 @@ void tst_ListViewModel::nonFiniteMargins()
     QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     static_cast<QWidget &>(view).render(&painter);
+}
+
+namespace {
+
+void fill(QGraphicsListView &view, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRectF rect(0, 0, 100, 100);
+        if (i % 2)
+            view.addItem(new ListViewCheck::TrackedRectItem(&registry(), rect));
+        else
+            view.addItem(new ListViewCheck::TrackedObjectItem(&registry(), rect));
+    }
+}
+
+// Clicks (and now and then double-clicks) the centres of shown items with the given modifiers;
+// the scene may change under the clicks.
+void clickShownItems(QGraphicsListView &view, Qt::KeyboardModifiers modifiers)
+{
+    for (int round = 0; round < 40; ++round) {
+        const QList<QGraphicsItem *> shown = view.scene()->items();
+        if (shown.isEmpty())
+            return;
+        QGraphicsItem *item = shown.at(round % shown.count());
+        const QPoint pos = view.mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, pos);
+        if (round % 7 == 0)
+            QTest::mouseDClick(view.viewport(), Qt::LeftButton, modifiers, pos);
+        // The host's event loop runs between two clicks.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void addSelectionModes()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("single") << int(QGraphicsSelectScene::SingleSelection) << 0;
+    QTest::newRow("multi") << int(QGraphicsSelectScene::MultiSelection) << 0;
+    QTest::newRow("multi shift") << int(QGraphicsSelectScene::MultiSelection)
+                                 << int(Qt::ShiftModifier);
+    QTest::newRow("extended") << int(QGraphicsSelectScene::ExtendedSelection) << 0;
+    QTest::newRow("extended ctrl")
+        << int(QGraphicsSelectScene::ExtendedSelection) << int(Qt::ControlModifier);
+    QTest::newRow("extended shift")
+        << int(QGraphicsSelectScene::ExtendedSelection) << int(Qt::ShiftModifier);
+}
+
+} // namespace
+
+void tst_ListViewModel::deleteCurrentItemFromSignal_data()
+{
+    addSelectionModes();
+}
+
+// A host that drops an item as soon as it becomes current: taken out of the view, then deleted,
+// from inside the scene's own signal.
+void tst_ListViewModel::deleteCurrentItemFromSignal()
+{
+    QFETCH(int, mode);
+    QFETCH(int, modifiers);
+    {
+        QGraphicsListView view;
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        fill(view, 45);
+        view.gotoPage(0);
+        view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+        auto scene = qobject_cast<QGraphicsSelectScene *>(view.scene());
+        int deleted = 0;
+        connect(scene, &QGraphicsSelectScene::currentItemChanged, this,
+                [&](QGraphicsItem *current) {
+                    if (!current || view.indexOf(current) < 0)
+                        return;
+                    view.removeItem(current);
+                    delete current;
+                    ++deleted;
+                });
+        clickShownItems(view, Qt::KeyboardModifiers(modifiers));
+        for (int i = 0; i < 10 && view.count() > 0; ++i)
+            scene->setCurrentItem(view.item(i % view.count()));
+        QVERIFY(deleted > 0 || mode != QGraphicsSelectScene::SingleSelection);
+        QCOMPARE(registry().alive().count(), view.count());
+    }
+    QVERIFY(registry().alive().isEmpty());
+    QVERIFY(registry().takeFaults().isEmpty());
+}
+
+void tst_ListViewModel::clearListFromSelectionChanged_data()
+{
+    addSelectionModes();
+}
+
+// A host that rebuilds the list whenever the selection changes, from inside the scene's mouse
+// handling. The clearing is deferred: Qt itself is inside the pressed item's setSelected() when
+// the signal arrives, so no item may die before the handler returns.
+void tst_ListViewModel::clearListFromSelectionChanged()
+{
+    QFETCH(int, mode);
+    QFETCH(int, modifiers);
+    {
+        QGraphicsListView view;
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        fill(view, 25);
+        view.gotoPage(0);
+        view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+        int clears = 0;
+        bool inside = false;
+        connect(&view, &QGraphicsListView::selectionChanged, this, [&] {
+            if (inside)
+                return;
+            inside = true;
+            ++clears;
+            view.clearItemsLater();
+            fill(view, 25);
+            inside = false;
+        });
+        clickShownItems(view, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(clears > 0);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(registry().alive().count(), view.count());
+    }
+    QVERIFY(registry().alive().isEmpty());
+    QVERIFY(registry().takeFaults().isEmpty());
 }
 
 QTEST_MAIN(tst_ListViewModel)
