@@ -157,6 +157,18 @@ void fill(QGraphicsListView &view, int count)
     }
 }
 
+bool showFilled(QGraphicsListView &view, int count, int mode)
+{
+    view.resize(800, 600);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    fill(view, count);
+    view.gotoPage(0);
+    view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+    return true;
+}
+
 // Clicks (and now and then double-clicks) the centres of shown items with the given modifiers;
 // the scene may change under the clicks.
 void clickShownItems(QGraphicsListView &view, Qt::KeyboardModifiers modifiers)
@@ -206,12 +218,7 @@ void tst_ListViewModel::deleteCurrentItemFromSignal()
     QFETCH(int, modifiers);
     {
         QGraphicsListView view;
-        view.resize(800, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        fill(view, 45);
-        view.gotoPage(0);
-        view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+        QVERIFY(showFilled(view, 45, mode));
         auto scene = qobject_cast<QGraphicsSelectScene *>(view.scene());
         int deleted = 0;
         connect(scene, &QGraphicsSelectScene::currentItemChanged, this,
@@ -246,12 +253,7 @@ void tst_ListViewModel::clearListFromSelectionChanged()
     QFETCH(int, modifiers);
     {
         QGraphicsListView view;
-        view.resize(800, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        fill(view, 25);
-        view.gotoPage(0);
-        view.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+        QVERIFY(showFilled(view, 25, mode));
         int clears = 0;
         bool inside = false;
         connect(&view, &QGraphicsListView::selectionChanged, this, [&] {
