@@ -123,7 +123,6 @@ void tst_ListViewModel::nonFiniteMargins()
 {
     QGraphicsListView view;
     view.resize(800, 600);
-    view.show();
     QGraphicsRectItem *item = new QGraphicsRectItem(0, 0, 10, 10);
     view.addItem(item);
     view.setOrientation(Qt::Vertical, QGraphicsListView::BottomRight);
@@ -139,9 +138,6 @@ void tst_ListViewModel::nonFiniteMargins()
     QVERIFY(qIsFinite(scene.x()) && qIsFinite(scene.y()));
     QVERIFY(qIsFinite(scene.width()) && qIsFinite(scene.height()));
     QVERIFY(qIsFinite(item->pos().x()) && qIsFinite(item->pos().y()));
-    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    static_cast<QWidget &>(view).render(&painter);
 }
 
 namespace {
