@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the library and its demo application, then starts the demo.
-# Without a display, or with --screenshot FILE, the demo renders its window
-# offscreen into a PNG file and exits.
+# Without a display, or with --screenshot DIR, the demo renders every page
+# offscreen into DIR/<page>.png and exits.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +13,8 @@ cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target qlumocon
 
 demo="$build_dir/examples/demo/qlumocontrol-demo"
 if [ "$#" -eq 0 ] && [ -z "${DISPLAY-}" ] && [ -z "${WAYLAND_DISPLAY-}" ]; then
-    shot="$root/build/demo-screenshot.png"
-    echo "No display found: rendering the demo window into $shot"
+    shot="$root/build/demo-screenshots"
+    echo "No display found: rendering the demo pages into $shot/"
     exec env QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$shot"
 fi
 case " $* " in

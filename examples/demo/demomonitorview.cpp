@@ -11,5 +11,5 @@ DemoMonitorView::DemoMonitorView(QWidget *parent) : QMonitorView(parent)
 
 QWidget *DemoMonitorView::createMonitorWidget(QWidget *parent)
 {
-    return new DemoMonitorWidget(++m_createdCells, parent);
+    return new DemoMonitorWidget(++m_nCreatedCells, parent);
 }

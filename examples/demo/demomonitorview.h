@@ -1,15 +1,15 @@
 #ifndef DEMOMONITORVIEW_H
 #define DEMOMONITORVIEW_H
 
-#include <qmonitorview.h>
+#include <QMonitorView>
 
-// The demo's monitor wall: a pool of 16 numbered camera cells.
+// The demo's monitor wall: a pool of 64 camera cells, enough for the largest grid mode.
 class DemoMonitorView : public QMonitorView
 {
     Q_OBJECT
 
 public:
-    static constexpr int poolSize = 16;
+    static constexpr int poolSize = 64;
 
     explicit DemoMonitorView(QWidget *parent = nullptr);
 
@@ -17,7 +17,7 @@ protected:
     QWidget *createMonitorWidget(QWidget *parent) override;
 
 private:
-    int m_createdCells = 0;
+    int m_nCreatedCells = 0;
 };
 
 #endif // DEMOMONITORVIEW_H

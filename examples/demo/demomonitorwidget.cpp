@@ -1,66 +1,57 @@
 #include "demomonitorwidget.h"
 
+#include "democamerasurface.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QToolButton>
 
 DemoMonitorWidget::DemoMonitorWidget(int number, QWidget *parent)
-    : QMonitorWidget(parent),
-      m_number(number),
-      // Spread the hues so that neighbouring cells differ clearly.
-      m_color(QColor::fromHsv((number * 7 * 360 / 16) % 360, 110, 200))
+    : QMonitorWidget(parent), m_nNumber(number)
 {
     // The letter-box bands around the picture are dark, as on a real monitor.
-    setAutoFillBackground(true);
-    QPalette bands = palette();
-    bands.setColor(QPalette::Window, QColor(20, 20, 20));
-    setPalette(bands);
-
+    setStyleSheet(QStringLiteral("DemoMonitorWidget { background: #141414; }"));
     init();
     setDisplaySize(QSize(16, 9));
 }
 
+int DemoMonitorWidget::number() const
+{
+    return m_nNumber;
+}
+
+QString DemoMonitorWidget::cameraName() const
+{
+    return m_pSurface->source().name();
+}
+
 QWidget *DemoMonitorWidget::createDisplayWidget(QWidget *parent)
 {
-    m_surface = new QLabel(QString::number(m_number), parent);
-    m_surface->setAlignment(Qt::AlignCenter);
-    m_surface->setAutoFillBackground(true);
-    QFont font = m_surface->font();
-    font.setPointSize(28);
-    font.setBold(true);
-    m_surface->setFont(font);
-    setFrozen(false);
-    return m_surface;
+    m_pSurface = new DemoCameraSurface(m_nNumber, parent);
+    return m_pSurface;
 }
 
 QWidget *DemoMonitorWidget::createToolBar(QWidget *parent)
 {
     auto *toolBar = new QWidget(parent);
-    toolBar->setAutoFillBackground(true);
-    QPalette palette = toolBar->palette();
-    palette.setColor(QPalette::Window, QColor(30, 30, 30, 220));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    toolBar->setPalette(palette);
+    toolBar->setObjectName(QStringLiteral("cellToolBar"));
+    toolBar->setAttribute(Qt::WA_StyledBackground);
+    toolBar->setStyleSheet(QStringLiteral(
+        "#cellToolBar { background: rgba(20, 24, 32, 210); }"
+        "QLabel, QToolButton { color: white; }"
+        "QToolButton { border: 1px solid #5a6a80; border-radius: 2px; padding: 0 6px; }"
+        "QToolButton:checked { background: #3d90d9; }"));
 
     auto *layout = new QHBoxLayout(toolBar);
     layout->setContentsMargins(6, 2, 6, 2);
-    layout->addWidget(new QLabel(tr("Camera %1").arg(m_number), toolBar));
+    layout->addWidget(new QLabel(cameraName(), toolBar));
     layout->addStretch();
-    auto *freeze = new QToolButton(toolBar);
-    freeze->setText(tr("Freeze"));
-    freeze->setCheckable(true);
-    layout->addWidget(freeze);
-    connect(freeze, &QToolButton::toggled, this, &DemoMonitorWidget::setFrozen);
+    auto *pause = new QToolButton(toolBar);
+    pause->setText(tr("Pause"));
+    pause->setCheckable(true);
+    layout->addWidget(pause);
+    connect(pause, &QToolButton::toggled, m_pSurface, &DemoCameraSurface::setPaused);
 
     toolBar->resize(toolBar->sizeHint());
     return toolBar;
-}
-
-void DemoMonitorWidget::setFrozen(bool frozen)
-{
-    QPalette palette = m_surface->palette();
-    palette.setColor(QPalette::Window, frozen ? QColor(Qt::darkGray) : m_color);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_surface->setPalette(palette);
 }

@@ -1,13 +1,12 @@
 #ifndef DEMOMONITORWIDGET_H
 #define DEMOMONITORWIDGET_H
 
-#include <QColor>
-#include <qmonitorwidget.h>
+#include <QMonitorWidget>
 
-class QLabel;
+class DemoCameraSurface;
 
-// A monitor cell standing in for a camera: a coloured 16:9 surface with the cell's number and
-// a toolbar whose button freezes the picture (greys the surface).
+// One monitor cell of the demo wall: the picture of a demo camera, letter-boxed at 16:9, and
+// a toolbar with the camera's name and a pause button that slides in on hover.
 class DemoMonitorWidget : public QMonitorWidget
 {
     Q_OBJECT
@@ -15,18 +14,16 @@ class DemoMonitorWidget : public QMonitorWidget
 public:
     explicit DemoMonitorWidget(int number, QWidget *parent = nullptr);
 
-    int number() const { return m_number; }
+    int number() const;
+    QString cameraName() const;
 
 protected:
     QWidget *createDisplayWidget(QWidget *parent) override;
     QWidget *createToolBar(QWidget *parent) override;
 
 private:
-    void setFrozen(bool frozen);
-
-    int m_number;
-    QColor m_color;
-    QLabel *m_surface = nullptr;
+    int m_nNumber;
+    DemoCameraSurface *m_pSurface = nullptr;
 };
 
 #endif // DEMOMONITORWIDGET_H

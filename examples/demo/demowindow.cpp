@@ -1,51 +1,71 @@
 #include "demowindow.h"
 
-#include "demomonitorview.h"
-#include "demomonitorwidget.h"
+#include "democameralistpage.h"
+#include "demodialogspage.h"
+#include "demomonitorpage.h"
+#include "demoplaybackpage.h"
+#include "demosnapshotpage.h"
+#include "demotablespage.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QListWidget>
+#include <QStackedWidget>
 
 DemoWindow::DemoWindow(QWidget *parent)
-    : QWidget(parent), m_view(new DemoMonitorView(this)), m_currentLabel(new QLabel(this))
+    : QMainWindow(parent), m_pSidebar(new QListWidget(this)), m_pPages(new QStackedWidget(this))
 {
-    setWindowTitle(tr("QLumoControl monitor wall"));
+    setWindowTitle(tr("QLumoControl demo client"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(tr("Layout:"), this));
-    const QList<QMonitorView::GridMode> modes {
-        QMonitorView::OneGrid,    QMonitorView::FourGrid, QMonitorView::SixGrid,
-        QMonitorView::EightGrid,  QMonitorView::NineGrid, QMonitorView::ThirteenGrid,
-        QMonitorView::SixteenGrid
-    };
-    for (QMonitorView::GridMode mode : modes) {
-        auto *button = new QPushButton(QString::number(int(mode)), this);
-        button->setToolTip(tr("Show %n cell(s)", nullptr, int(mode)));
-        connect(button, &QPushButton::clicked, m_view,
-                [this, mode] { m_view->setWidgetGridMode(mode); });
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    buttons->addWidget(m_currentLabel);
+    addPage(QStringLiteral("monitor-wall"), tr("Monitor wall"), new DemoMonitorPage);
+    addPage(QStringLiteral("camera-list"), tr("Camera list"), new DemoCameraListPage);
+    addPage(QStringLiteral("playback-search"), tr("Playback search"), new DemoPlaybackPage);
+    addPage(QStringLiteral("snapshot-viewer"), tr("Snapshot viewer"), new DemoSnapshotPage);
+    addPage(QStringLiteral("dialogs"), tr("Dialogs"), new DemoDialogsPage);
+    addPage(QStringLiteral("tables"), tr("Tables"), new DemoTablesPage);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_view, 1);
-    layout->addLayout(buttons);
-    auto *help = new QLabel(tr("Click a cell to make it current, drag it onto another to swap "
-                               "them, double-click to enlarge it; rest the mouse on a cell for its "
-                               "toolbar."),
-                            this);
-    help->setWordWrap(true);
-    layout->addWidget(help);
+    m_pSidebar->setFixedWidth(150);
+    m_pSidebar->setCurrentRow(0);
+    connect(m_pSidebar, &QListWidget::currentRowChanged, m_pPages,
+            &QStackedWidget::setCurrentIndex);
 
-    connect(m_view, &QMonitorView::currentWidgetChanged, this, &DemoWindow::showCurrent);
-    showCurrent(m_view->currentWidget());
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pSidebar);
+    layout->addWidget(m_pPages, 1);
+    setCentralWidget(central);
 }
 
-void DemoWindow::showCurrent(QWidget *current)
+void DemoWindow::addPage(const QString &name, const QString &title, QWidget *page)
 {
-    const auto *cell = qobject_cast<DemoMonitorWidget *>(current);
-    m_currentLabel->setText(cell ? tr("Current: camera %1").arg(cell->number()) : QString());
+    m_listPageNames.append(name);
+    m_pSidebar->addItem(title);
+    m_pPages->addWidget(page);
+}
+
+QStringList DemoWindow::pageNames() const
+{
+    return m_listPageNames;
+}
+
+bool DemoWindow::saveScreenshots(const QString &directory, QString *error)
+{
+    if (!QDir().mkpath(directory)) {
+        *error = tr("Cannot create the directory %1").arg(directory);
+        return false;
+    }
+    const QDir target(directory);
+    for (int i = 0; i < m_listPageNames.size(); ++i) {
+        m_pSidebar->setCurrentRow(i);
+        // Let the page lay itself out and receive its first frames before it is rendered.
+        QApplication::processEvents();
+        const QString file = target.filePath(m_listPageNames.at(i) + QStringLiteral(".png"));
+        if (!grab().save(file, "PNG")) {
+            *error = tr("Cannot write %1").arg(file);
+            return false;
+        }
+    }
+    return true;
 }

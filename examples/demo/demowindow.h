@@ -1,25 +1,31 @@
 #ifndef DEMOWINDOW_H
 #define DEMOWINDOW_H
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QStringList>
 
-class QLabel;
-class DemoMonitorView;
+class QListWidget;
+class QStackedWidget;
 
-// The demo's main window: the monitor wall, one button per grid mode that fits its pool, and
-// a line telling which cell is current.
-class DemoWindow : public QWidget
+// The main window of the demo client: a sidebar with one page per family of widgets.
+class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit DemoWindow(QWidget *parent = nullptr);
 
-private:
-    void showCurrent(QWidget *current);
+    // File names of the pages ("monitor-wall", ...), in sidebar order.
+    QStringList pageNames() const;
+    // Shows every page in turn and saves the window as <dir>/<page>.png.
+    bool saveScreenshots(const QString &directory, QString *error);
 
-    DemoMonitorView *m_view;
-    QLabel *m_currentLabel;
+private:
+    void addPage(const QString &name, const QString &title, QWidget *page);
+
+    QListWidget *m_pSidebar;
+    QStackedWidget *m_pPages;
+    QStringList m_listPageNames;
 };
 
 #endif // DEMOWINDOW_H

@@ -2,8 +2,30 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPixmap>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+// The library's catalogue: beside an installed demo first, then in the build tree.
+bool loadLibraryTranslation(QTranslator &translator, const QString &language)
+{
+    const QString name = QStringLiteral("qlumocontrol_") + language;
+    const QStringList directories = {
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("../share/QLumoControl/translations")),
+        QStringLiteral(QLUMOCONTROL_DEMO_TRANSLATIONS_DIR),
+    };
+    for (const QString &directory : directories) {
+        if (translator.load(name, directory))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -12,26 +34,44 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Shows the QLumoControl monitor wall with 16 demo cameras."));
+        QStringLiteral("A small surveillance client showing every QLumoControl widget."));
     parser.addHelpOption();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("Render the window into <file> (PNG) and exit."), QStringLiteral("file"));
+        QStringLiteral("Render every page into <dir>/<page>.png and exit."), QStringLiteral("dir"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the library's texts in <language>, e.g. zh_CN."),
+        QStringLiteral("language"));
     parser.addOption(screenshot);
+    parser.addOption(language);
     parser.process(app);
 
+    QTranslator libraryTranslator;
+    QTranslator qtTranslator;
+    if (parser.isSet(language)) {
+        const QString lang = parser.value(language);
+        if (!loadLibraryTranslation(libraryTranslator, lang)) {
+            QTextStream(stderr) << "No QLumoControl translation for " << lang << '\n';
+            return 2;
+        }
+        QApplication::installTranslator(&libraryTranslator);
+        // Qt's own texts (standard dialog buttons) follow when Qt's catalogue is installed.
+        if (qtTranslator.load(QStringLiteral("qtbase_") + lang,
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtTranslator);
+    }
+
     DemoWindow window;
-    window.resize(1024, 720);
+    window.resize(1000, 620);
     window.show();
 
     if (!parser.isSet(screenshot))
         return app.exec();
 
-    // Let the window lay itself out before it is rendered.
-    QApplication::processEvents();
-    const QString file = parser.value(screenshot);
-    if (!window.grab().save(file, "PNG")) {
-        QTextStream(stderr) << "Could not write the screenshot to " << file << '\n';
+    QString error;
+    if (!window.saveScreenshots(parser.value(screenshot), &error)) {
+        QTextStream(stderr) << error << '\n';
         return 1;
     }
     return 0;

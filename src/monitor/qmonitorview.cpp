@@ -199,6 +199,9 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
     clearGridWidgets();
+    // Showing a cell lays out its parent's grid at once; with the layout off while the cells
+    // are shown one by one, the grid is placed once below instead of once per cell.
+    m_pGridLayout->setEnabled(false);
     for (int i = 0; i < rects.size(); ++i) {
         QWidget *cell = m_listWidgets.at(i);
         const QRect &r = rects.at(i);
@@ -206,6 +209,7 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
         m_pGridLayout->addWidget(cell, r.top(), r.left(), r.height(), r.width());
         m_listVisibleWidgets.append(cell);
     }
+    m_pGridLayout->setEnabled(true);
     // Hit testing and painting read the cells' geometries, so they must be final now.
     m_pGridLayout->setGeometry(rect());
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))

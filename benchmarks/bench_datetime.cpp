@@ -1,0 +1,171 @@
+// Forms full of date-time pickers: building a form of point and range
+// editors against the same number of QDateTimeEdits with a calendar popup,
+// and opening an editor's popup for the first time against the first
+// opening of QDateTimeEdit's calendar.
+
+#include <qdatetimepointedit.h>
+#include <qdatetimesectionedit.h>
+#include <qdropdownpopup.h>
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A form as a host builds it: a container with the editors in a layout.
+std::unique_ptr<QWidget> buildLibraryForm(int pointEdits, int sectionEdits)
+{
+    auto form = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(form.get());
+    for (int i = 0; i < pointEdits; ++i) {
+        auto *edit = new QDateTimePointEdit(form.get());
+        edit->setEditMode(6);
+        layout->addWidget(edit);
+    }
+    for (int i = 0; i < sectionEdits; ++i) {
+        auto *edit = new QDateTimeSectionEdit(form.get());
+        edit->setEditMode(6);
+        layout->addWidget(edit);
+    }
+    return form;
+}
+
+// calendarsBuilt makes the peer build every calendar at once, as the library's editors do,
+// instead of at the first opening.
+std::unique_ptr<QWidget> buildPeerForm(int edits, bool calendarsBuilt = false)
+{
+    auto form = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(form.get());
+    for (int i = 0; i < edits; ++i) {
+        auto *edit = new QDateTimeEdit(QDateTime::currentDateTime(), form.get());
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        edit->setCalendarPopup(true);
+        if (calendarsBuilt)
+            edit->calendarWidget();
+        layout->addWidget(edit);
+    }
+    return form;
+}
+
+// Where a user clicks to open QDateTimeEdit's calendar: its drop-down arrow.
+QPoint arrowCentre(QDateTimeEdit *edit)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return edit->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit)
+        .center();
+}
+
+} // namespace
+
+class BenchDateTime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void libraryForm_data() { addFormSizes(); }
+    void libraryForm();
+    void peerForm_data() { addFormSizes(); }
+    void peerForm();
+    void peerFormWithCalendars_data() { addFormSizes(); }
+    void peerFormWithCalendars();
+    void libraryFirstPopup_data();
+    void libraryFirstPopup();
+    void peerFirstPopup();
+
+private:
+    static void addFormSizes();
+};
+
+void BenchDateTime::addFormSizes()
+{
+    QTest::addColumn<int>("editors");
+    QTest::newRow("4 editors") << 4;
+    QTest::newRow("40 editors") << 40;
+}
+
+// Half point editors, half range editors, as in a search form.
+void BenchDateTime::libraryForm()
+{
+    QFETCH(int, editors);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildLibraryForm(editors / 2, editors / 2);
+    }
+    QCOMPARE(form->findChildren<QPopupBox *>().size(), editors);
+}
+
+void BenchDateTime::peerForm()
+{
+    QFETCH(int, editors);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildPeerForm(editors);
+    }
+    QCOMPARE(form->findChildren<QDateTimeEdit *>().size(), editors);
+}
+
+void BenchDateTime::peerFormWithCalendars()
+{
+    QFETCH(int, editors);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildPeerForm(editors, true);
+    }
+    QCOMPARE(form->findChildren<QCalendarWidget *>().size(), editors);
+}
+
+void BenchDateTime::libraryFirstPopup_data()
+{
+    QTest::addColumn<bool>("range");
+    QTest::newRow("point editor") << false;
+    QTest::newRow("range editor") << true;
+}
+
+void BenchDateTime::libraryFirstPopup()
+{
+    QFETCH(bool, range);
+    std::unique_ptr<QWidget> form = buildLibraryForm(range ? 0 : 1, range ? 1 : 0);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QPopupBox *box = form->findChild<QPopupBox *>();
+    QWidget *popup = box->findChild<QDropDownPopup *>();
+
+    QBENCHMARK_ONCE
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+    }
+    popup->close();
+}
+
+void BenchDateTime::peerFirstPopup()
+{
+    std::unique_ptr<QWidget> form = buildPeerForm(1);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto *edit = form->findChild<QDateTimeEdit *>();
+    const QPoint arrow = arrowCentre(edit);
+
+    QBENCHMARK_ONCE
+    {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, arrow);
+        QCalendarWidget *calendar = edit->calendarWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(calendar->window()));
+    }
+    edit->calendarWidget()->window()->close();
+}
+
+QTEST_MAIN(BenchDateTime)
+#include "bench_datetime.moc"

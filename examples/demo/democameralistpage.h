@@ -1,0 +1,41 @@
+#ifndef DEMOCAMERALISTPAGE_H
+#define DEMOCAMERALISTPAGE_H
+
+#include <QWidget>
+
+class DemoPageNumberBar;
+class QComboBox;
+class QGraphicsListView;
+class QLabel;
+
+// Camera list: a few hundred camera thumbnails in a paged graphics list view, driven by a
+// paging bar and driving it back (the view counts pages from 0, the bar from 1), with
+// choosers for selection mode, flow, starting corner and resize mode.
+class DemoCameraListPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cameraCount = 300;
+
+    explicit DemoCameraListPage(QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillList();
+    void applyGeometry();
+    void showPageInBar();
+    void showSelection();
+
+    QGraphicsListView *m_pListView;
+    DemoPageNumberBar *m_pPageBar;
+    QComboBox *m_pSelectionModeBox;
+    QComboBox *m_pOrientationBox;
+    QComboBox *m_pCornerBox;
+    QComboBox *m_pResizeModeBox;
+    QLabel *m_pSelectionLabel;
+};
+
+#endif // DEMOCAMERALISTPAGE_H

@@ -1,0 +1,134 @@
+#include "demoplaybackpage.h"
+
+#include <QDateTimePointEdit>
+#include <QDateTimePointPopup>
+#include <QDateTimeSectionEdit>
+#include <QDateTimeSectionPopup>
+#include <QSelectCalendarWidget>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString textFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// Edit mode and select mode 2 pick a whole week.
+const int weekMode = 2;
+
+QString weekText(const QPair<QDate, QDate> &week)
+{
+    return DemoPlaybackPage::tr("week %1 to %2")
+        .arg(week.first.toString(Qt::ISODate), week.second.toString(Qt::ISODate));
+}
+
+} // namespace
+
+DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
+    : QWidget(parent),
+      m_pEditModeBox(new QComboBox(this)),
+      m_pSectionEdit(new QDateTimeSectionEdit(this)),
+      m_pPointEdit(new QDateTimePointEdit(this)),
+      m_pCalendar(new QSelectCalendarWidget(this)),
+      m_pSelectModeBox(new QComboBox(this)),
+      m_pRangeLabel(new QLabel(this)),
+      m_pPointLabel(new QLabel(this)),
+      m_pCalendarLabel(new QLabel(this))
+{
+    const QStringList editModes = { tr("Year"), tr("Month"),  tr("Week"),  tr("Day"),
+                                    tr("Hour"), tr("Minute"), tr("Second") };
+    m_pEditModeBox->addItems(editModes);
+    m_pSelectModeBox->addItems(editModes.mid(0, 4));
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.date(), QTime(0, 0));
+    m_pSectionEdit->setDateTimeSection(midnight, now);
+    m_pPointEdit->setDateTimePoint(now);
+    m_pSectionEdit->setMinimumSize(320, 28);
+    m_pPointEdit->setMinimumSize(200, 28);
+    // The calendar has its own fixed size; in a layout it must say so.
+    m_pCalendar->setFixedSize(m_pCalendar->size());
+    // Fields and calendar are styled containers: the host's style sheet frames them.
+    setStyleSheet(
+        QStringLiteral("QDateTimeSectionEdit, QDateTimePointEdit { background: white;"
+                       " border: 1px solid #8a8f99; border-radius: 3px; padding: 0 6px; }"
+                       "QSelectCalendarWidget { background: white; border: 1px solid #8a8f99; }"
+                       // The calendar's 196 x 192 pixels are laid out for a small font.
+                       "QSelectCalendarWidget, QSelectCalendarWidget * { font-size: 10px; }"));
+
+    auto *search = new QGroupBox(tr("Search recordings"), this);
+    auto *form = new QFormLayout(search);
+    form->addRow(tr("Unit"), m_pEditModeBox);
+    form->addRow(tr("Range"), m_pSectionEdit);
+    form->addRow(tr("Chosen range"), m_pRangeLabel);
+    form->addRow(tr("Jump to"), m_pPointEdit);
+    form->addRow(tr("Chosen point"), m_pPointLabel);
+
+    auto *calendarBox = new QGroupBox(tr("Calendar"), this);
+    auto *calendarLayout = new QVBoxLayout(calendarBox);
+    auto *selectRow = new QHBoxLayout;
+    selectRow->addWidget(new QLabel(tr("Select"), calendarBox));
+    selectRow->addWidget(m_pSelectModeBox);
+    selectRow->addStretch();
+    calendarLayout->addLayout(selectRow);
+    calendarLayout->addWidget(m_pCalendar);
+    calendarLayout->addWidget(m_pCalendarLabel);
+    calendarLayout->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(search, 3, Qt::AlignTop);
+    layout->addWidget(calendarBox, 2, Qt::AlignTop);
+
+    // The editors report nothing themselves; their popups do, after the editor has taken the
+    // new value, so the editor's getters are current in these slots.
+    connect(m_pSectionEdit->findChild<QDateTimeSectionPopup *>(),
+            &QDateTimeSectionPopup::dateTimeSectionChanged, this, &DemoPlaybackPage::showRange);
+    connect(m_pPointEdit->findChild<QDateTimePointPopup *>(),
+            &QDateTimePointPopup::dateTimePointChanged, this, &DemoPlaybackPage::showPoint);
+    connect(m_pEditModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DemoPlaybackPage::setEditMode);
+    connect(m_pSelectModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pCalendar,
+            &QSelectCalendarWidget::setSelectMode);
+    connect(m_pSelectModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DemoPlaybackPage::showCalendarSelection);
+    connect(m_pCalendar, &QSelectCalendarWidget::selectionChanged, this,
+            &DemoPlaybackPage::showCalendarSelection);
+
+    m_pEditModeBox->setCurrentIndex(6);
+    m_pSelectModeBox->setCurrentIndex(3);
+    setEditMode(6);
+    showCalendarSelection();
+}
+
+void DemoPlaybackPage::setEditMode(int mode)
+{
+    m_pSectionEdit->setEditMode(mode);
+    m_pPointEdit->setEditMode(mode);
+    showRange();
+    showPoint();
+}
+
+void DemoPlaybackPage::showRange()
+{
+    m_pRangeLabel->setText(tr("from %1 to %2")
+                               .arg(m_pSectionEdit->beginDateTime().toString(textFormat),
+                                    m_pSectionEdit->endDateTime().toString(textFormat)));
+}
+
+void DemoPlaybackPage::showPoint()
+{
+    m_pPointLabel->setText(m_pPointEdit->editMode() == weekMode
+                               ? weekText(m_pPointEdit->weekDayPointIn())
+                               : m_pPointEdit->dateTimePoint().toString(textFormat));
+}
+
+void DemoPlaybackPage::showCalendarSelection()
+{
+    m_pCalendarLabel->setText(tr("Selected: %1")
+                                  .arg(m_pSelectModeBox->currentIndex() == weekMode
+                                           ? weekText(m_pCalendar->weekSelectedDayIn())
+                                           : m_pCalendar->selectedDate().toString(Qt::ISODate)));
+}

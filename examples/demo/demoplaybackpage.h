@@ -1,0 +1,37 @@
+#ifndef DEMOPLAYBACKPAGE_H
+#define DEMOPLAYBACKPAGE_H
+
+#include <QWidget>
+
+class QComboBox;
+class QDateTimePointEdit;
+class QDateTimeSectionEdit;
+class QLabel;
+class QSelectCalendarWidget;
+
+// Playback search: a recording range and a point in time picked in drop-down editors whose
+// unit follows the edit-mode chooser, and a calendar on its own; the choices read as text.
+class DemoPlaybackPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DemoPlaybackPage(QWidget *parent = nullptr);
+
+private:
+    void setEditMode(int mode);
+    void showRange();
+    void showPoint();
+    void showCalendarSelection();
+
+    QComboBox *m_pEditModeBox;
+    QDateTimeSectionEdit *m_pSectionEdit;
+    QDateTimePointEdit *m_pPointEdit;
+    QSelectCalendarWidget *m_pCalendar;
+    QComboBox *m_pSelectModeBox;
+    QLabel *m_pRangeLabel;
+    QLabel *m_pPointLabel;
+    QLabel *m_pCalendarLabel;
+};
+
+#endif // DEMOPLAYBACKPAGE_H

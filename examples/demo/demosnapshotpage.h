@@ -1,0 +1,15 @@
+#ifndef DEMOSNAPSHOTPAGE_H
+#define DEMOSNAPSHOTPAGE_H
+
+#include <QWidget>
+
+// Snapshot viewer: a large snapshot of a demo camera in a zoomable, draggable area.
+class DemoSnapshotPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DemoSnapshotPage(QWidget *parent = nullptr);
+};
+
+#endif // DEMOSNAPSHOTPAGE_H

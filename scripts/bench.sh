@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in their own build directory and runs every one of them
+# twice: under valgrind's callgrind for instruction counts (the stable figure)
+# and plainly for wall-clock times (read only as ratios between rows of one
+# run). The memory figures come from runs of their own, so that each peak is
+# that test's alone. Results go to <build>/bench-results and a summary is
+# printed at the end.
+#
+#   scripts/bench.sh                 build and run everything
+#   scripts/bench.sh bench_image     only the named benchmark binaries
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${QLUMOCONTROL_BENCH_BUILD:-$root/build-bench}"
+results="$build/bench-results"
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 4 ] && jobs=4
+
+"$root/scripts/setup-deps.sh" || exit 1
+if ! command -v valgrind >/dev/null; then
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get install -y valgrind >/dev/null || exit 1
+    else
+        sudo apt-get install -y valgrind >/dev/null || exit 1
+    fi
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_WERROR=ON \
+    -DQLUMOCONTROL_BUILD_BENCHMARKS=ON -DQLUMOCONTROL_BUILD_TESTS=OFF \
+    -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF \
+    -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF >/dev/null || exit 1
+cmake --build "$build" -j "$jobs" || exit 1
+
+mkdir -p "$results"
+benches=("$@")
+[ ${#benches[@]} -eq 0 ] && benches=(bench_image bench_datetime bench_graphicslist bench_monitor)
+
+# The wall's cell swap is a drop inside a real drag, and its native surfaces are
+# real windows: it runs on an X server. Everything else runs offscreen.
+run() {
+    local bench=$1; shift
+    if [ "$bench" = bench_monitor ]; then
+        xvfb-run -a --server-args="-screen 0 1600x1200x24 -nolisten tcp" \
+            env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none TZ=UTC "$build/benchmarks/$bench" "$@"
+    else
+        env QT_QPA_PLATFORM=offscreen TZ=UTC "$build/benchmarks/$bench" "$@"
+    fi
+}
+
+status=0
+for bench in "${benches[@]}"; do
+    # Memory tests measure no QBENCHMARK block; they run alone below.
+    mapfile -t functions < <(run "$bench" -functions 2>/dev/null | sed -n 's/()$//p' | grep -v 'Memory$')
+    echo "=== $bench: callgrind"
+    run "$bench" -callgrind -o "$results/$bench.callgrind.csv,csv" -o -,txt "${functions[@]}" \
+        >"$results/$bench.callgrind.txt" 2>&1 || status=1
+    echo "=== $bench: wall clock (median of 5)"
+    run "$bench" -median 5 -o "$results/$bench.walltime.csv,csv" -o -,txt "${functions[@]}" \
+        >"$results/$bench.walltime.txt" 2>&1 || status=1
+    : >"$results/$bench.memory.txt"
+    for memory in $(run "$bench" -functions 2>/dev/null | sed -n 's/()$//p' | grep 'Memory$'); do
+        echo "=== $bench: $memory"
+        run "$bench" "$memory" 2>&1 | grep -o 'MEMORY.*' | tee -a "$results/$bench.memory.txt"
+    done
+    grep -E '^FAIL' "$results/$bench.callgrind.txt" "$results/$bench.walltime.txt" && status=1
+done
+
+echo
+echo "function,row,instructions,msecs"
+for bench in "${benches[@]}"; do
+    # Join the two runs on function and row.
+    awk -F, '
+        FNR == NR { key = $1 "," $2; ir[key] = $4; order[++n] = key; next }
+        { key = $1 "," $2; ms[key] = $4 }
+        END { for (i = 1; i <= n; ++i) print order[i] "," ir[order[i]] "," ms[order[i]] }
+    ' "$results/$bench.callgrind.csv" "$results/$bench.walltime.csv" | tr -d '"'
+done
+exit $status

@@ -1,0 +1,93 @@
+#include "demoplaybackpage.h"
+
+#include <QDateTimePointEdit>
+#include <QDateTimeSectionEdit>
+#include <QSelectCalendarWidget>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+// The playback page writes out what its editors and its calendar hold, after every change.
+class tst_DemoPlaybackPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rangeFollowsTheEditor();
+    void pointFollowsTheEditor();
+    void weekModeShowsTheWeek();
+
+private:
+    bool showsText(const QString &text) const;
+
+    DemoPlaybackPage *m_pPage = nullptr;
+};
+
+void tst_DemoPlaybackPage::init()
+{
+    m_pPage = new DemoPlaybackPage;
+}
+
+void tst_DemoPlaybackPage::cleanup()
+{
+    delete m_pPage;
+    m_pPage = nullptr;
+}
+
+bool tst_DemoPlaybackPage::showsText(const QString &text) const
+{
+    const auto labels = m_pPage->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void tst_DemoPlaybackPage::rangeFollowsTheEditor()
+{
+    auto *edit = m_pPage->findChild<QDateTimeSectionEdit *>();
+    QVERIFY(edit);
+    edit->setDateTimeSection(QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
+                             QDateTime(QDate(2024, 3, 2), QTime(17, 30, 5)));
+    QVERIFY(showsText(QStringLiteral("from 2024-03-01 08:00:00 to 2024-03-02 17:30:05")));
+}
+
+void tst_DemoPlaybackPage::pointFollowsTheEditor()
+{
+    auto *edit = m_pPage->findChild<QDateTimePointEdit *>();
+    QVERIFY(edit);
+    edit->setDateTimePoint(QDateTime(QDate(2023, 11, 5), QTime(6, 7, 8)));
+    QVERIFY(showsText(QStringLiteral("2023-11-05 06:07:08")));
+}
+
+void tst_DemoPlaybackPage::weekModeShowsTheWeek()
+{
+    auto *point = m_pPage->findChild<QDateTimePointEdit *>();
+    // The page's own calendar, not one inside the editors' popup windows.
+    QSelectCalendarWidget *calendar = nullptr;
+    const auto calendars = m_pPage->findChildren<QSelectCalendarWidget *>();
+    for (QSelectCalendarWidget *candidate : calendars) {
+        if (candidate->window() == m_pPage)
+            calendar = candidate;
+    }
+    QVERIFY(point && calendar);
+    point->setDateTimePoint(QDateTime(QDate(2024, 5, 15), QTime(12, 0)));
+    calendar->setSelectedDate(QDate(2024, 5, 15));
+
+    // Both choosers go to week mode: the editors' unit first, the calendar's after it.
+    const auto choosers = m_pPage->findChildren<QComboBox *>();
+    QCOMPARE(choosers.size(), 2);
+    for (QComboBox *chooser : choosers)
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Week")));
+
+    QCOMPARE(point->editMode(), 2);
+    QVERIFY(showsText(QStringLiteral("week 2024-05-13 to 2024-05-19")));
+    QVERIFY(showsText(QStringLiteral("Selected: week 2024-05-13 to 2024-05-19")));
+}
+
+QTEST_MAIN(tst_DemoPlaybackPage)
+#include "tst_demoplaybackpage.moc"
