@@ -282,6 +282,9 @@ void QGraphicsListView::clearItemsLater()
             continue;
         forgetItem(item);
         if (QGraphicsObject *object = item->toGraphicsObject()) {
+            // The old page stays clickable until the deletion, so the item may become current
+            // again; the scene forgets it once more when it dies (a pointer comparison only).
+            connect(object, &QObject::destroyed, this, [this, item] { forgetItem(item); });
             object->deleteLater();
         } else if (!deferred.contains(item)) {
             deferred.insert(item);
@@ -714,5 +717,8 @@ void QGraphicsListView::deleteDeferredItems()
 {
     const QList<QGraphicsItem *> items = m_listDeferredItems;
     m_listDeferredItems.clear();
+    // An item of the old page may have become current again since clearItemsLater().
+    for (QGraphicsItem *item : items)
+        forgetItem(item);
     qDeleteAll(items);
 }

@@ -409,12 +409,6 @@ private:
 
     QString select(BitSource &source)
     {
-        // Not while clearItemsLater() leaves the old page for deferred deletion: the scene keeps
-        // its current item as a plain pointer, and an item clicked or made
-        // current (setSelectionMode(SingleSelection) picks the topmost) after its
-        // deletion was asked for dangles once it is deleted (see docs/reliability.md).
-        if (!m_pending.isEmpty())
-            return QStringLiteral("skip");
         QGraphicsSelectScene *scene = qobject_cast<QGraphicsSelectScene *>(m_view->scene());
         const int mode = source.percent(90) ? source.between(0, 3) : source.between(4, 99);
         m_view->setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
