@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 /*!
@@ -36,7 +37,8 @@ protected:
     void setTitleWidget(QWidget *widget);
 
     // The drag area, normally the dialog's title bar; null means the window cannot be dragged.
-    QWidget *m_pTitleWidget;
+    // Guarded, so that a title bar deleted before the dialog turns dragging off.
+    QPointer<QWidget> m_pTitleWidget;
 
     static QString m_strCustomStyleSheet;
 

@@ -23,17 +23,22 @@ class QGraphicsProxyWidget;
     resize mode that decides how many items make a page; gotoPage(), pageCount() and
     currentPageNum() drive the paging (pages count from 0). Subclasses replace the scene or the
     widget proxies through the create...() factories, passing false for init and calling
-    initSelectScene() from their own constructor.
+    initSelectScene() from their own constructor. An orientation other than Qt::Horizontal or
+    Qt::Vertical, like a resize mode outside its table, gives a grid of no cells: no page, no
+    item shown, page count 0. Padding and border values are bounded to the largest widget size
+    (QWIDGETSIZE_MAX) either way, and a setPadding() or setBorder() call with a NaN is ignored.
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
-    enum RectPos { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+    // Fixed to int, so that a value outside the table, which the class ignores, is still a
+    // valid value of the type.
+    enum RectPos : int { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
     Q_ENUM(RectPos)
 
-    enum ResizeMode {
+    enum ResizeMode : int {
         FixedGrid = 0,
         FixedLineItems = 1,
         FitToView = 2,

@@ -24,7 +24,9 @@ class QLUMOCONTROL_EXPORT QGraphicsSelectScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    enum SelectionMode {
+    // Fixed to int, so that a value outside the table, which the class ignores, is still a
+    // valid value of the type.
+    enum SelectionMode : int {
         NoSelection = 0,
         SingleSelection = 1,
         MultiSelection = 2,

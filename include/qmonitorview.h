@@ -27,7 +27,9 @@ class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
     Q_OBJECT
 
 public:
-    enum GridMode {
+    // Fixed to int, so that a value outside the table, which the class ignores, is still a
+    // valid value of the type.
+    enum GridMode : int {
         OneGrid = 1,
         FourGrid = 4,
         SixGrid = 6,

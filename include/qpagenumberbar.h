@@ -31,7 +31,9 @@ class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget
     Q_PROPERTY(uint pageCount READ pageCount)
 
 public:
-    enum PageButton {
+    // Fixed to int, so that a value outside the table, which the class ignores, is still a
+    // valid value of the type.
+    enum PageButton : int {
         FirstPageButton = 0,
         PreviousPageButton = 1,
         NextPageButton = 2,

@@ -4,6 +4,7 @@
 #include "qlumocontrol_global.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSize>
 
@@ -18,7 +19,8 @@
     maximumScaledSize(), and calls init() from its constructor. Each wheel notch scales the
     content by 10 % around the point under the cursor; zooming back to the normal size returns
     the area to its unzoomed state, which resetState() also does on demand. Scroll bars are
-    never shown.
+    never shown. Without content (init() not called, or the content replaced through
+    setWidget() or taken with takeWidget()) the wheel and resetState() do nothing.
 */
 class QLUMOCONTROL_EXPORT QScaledArea : public QScrollArea
 {
@@ -51,7 +53,8 @@ private:
     void scrollByVector(const QPoint &vector);
     void createUi();
 
-    QWidget *m_pScaledWidget;
+    // Guarded: QScrollArea::setWidget() deletes it and takeWidget() hands it to the host.
+    QPointer<QWidget> m_pScaledWidget;
     bool m_bScaled;
     QSize m_sizeNormal;
     bool m_bDragging;

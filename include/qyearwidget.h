@@ -13,7 +13,8 @@
     The page shows the decade of the selected year with one year of margin on each side; years
     outside the minimum and maximum year are blank and cannot be clicked. A host selects with
     setSelectedYear(), pages with showNextPage() and showPreviousPage(), and is told by
-    yearChanged() whenever the selected year changes.
+    yearChanged() whenever the selected year changes. Limits beyond the years an int page can
+    hold (about two billion either way) are clamped to them.
 */
 class QLUMOCONTROL_EXPORT QYearWidget : public QGridWidget
 {

@@ -1,5 +1,7 @@
 #include "qmonthwidget.h"
 
+#include <limits>
+
 namespace {
 
 const int RowCount = 3;
@@ -33,7 +35,9 @@ int QMonthWidget::selectedMonth()
 
 void QMonthWidget::setSelectedMonth(int year, int month)
 {
-    if (!isInLimits(QDate(year, month, 1)))
+    // An invalid date (month 13, say) reads as year 0, month 0: inside limits before year 0.
+    const QDate first(year, month, 1);
+    if (!first.isValid() || !isInLimits(first))
         return;
     updateCell(year);
     setCurrentCell((month - 1) / ColumnCount, (month - 1) % ColumnCount);
@@ -60,7 +64,11 @@ void QMonthWidget::setMaximumDate(const QDate &date)
 
 int QMonthWidget::compareMonth(const QDate &first, const QDate &second)
 {
-    return (first.year() - second.year()) * 12 + (first.month() - second.month());
+    // In 64 bits: years at the ends of QDate's range are further apart than an int holds.
+    const qint64 months =
+        (qint64(first.year()) - second.year()) * 12 + (first.month() - second.month());
+    return int(qBound(qint64(std::numeric_limits<int>::min()), months,
+                      qint64(std::numeric_limits<int>::max())));
 }
 
 bool QMonthWidget::isInLimits(const QDate &date)

@@ -2,11 +2,17 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace {
 
 const int RowCount = 3;
 const int ColumnCount = 4;
 const int CellCount = RowCount * ColumnCount;
+// The farthest limits whose decade page, with its margin cells and the next and previous
+// pages, still has int years.
+const int LowestYear = std::numeric_limits<int>::min() / 10 * 10 + 10;
+const int HighestYear = std::numeric_limits<int>::max() / 10 * 10 - 10;
 
 } // namespace
 
@@ -56,6 +62,7 @@ void QYearWidget::setSelectedYear(int year)
 
 void QYearWidget::setMinimumYear(int year)
 {
+    year = qBound(LowestYear, year, HighestYear);
     m_nMinimumYear = year;
     if (year > m_nMaximumYear)
         setMaximumYear(year);
@@ -65,6 +72,7 @@ void QYearWidget::setMinimumYear(int year)
 
 void QYearWidget::setMaximumYear(int year)
 {
+    year = qBound(LowestYear, year, HighestYear);
     m_nMaximumYear = year;
     if (year < m_nMinimumYear)
         setMinimumYear(year);

@@ -33,6 +33,18 @@ int truncToInt(double value)
     return int(value);
 }
 
+// Margins reach the item positions and the scene rectangle, which Qt turns into ints: a NaN
+// there is undefined, and sums of unbounded margins overflow to infinities and NaNs.
+bool isUsableDistance(double left, double top, double right, double bottom)
+{
+    return !std::isnan(left) && !std::isnan(top) && !std::isnan(right) && !std::isnan(bottom);
+}
+
+double edgeDistance(double value)
+{
+    return qBound(-double(QWIDGETSIZE_MAX), value, double(QWIDGETSIZE_MAX));
+}
+
 // numerator / denominator truncated, or fallback where the divisor is 0.
 int truncQuotient(double numerator, double denominator, int fallback)
 {
@@ -125,14 +137,20 @@ void QGraphicsListView::setSpacing(double horizontal, double vertical)
 
 void QGraphicsListView::setPadding(double left, double top, double right, double bottom)
 {
-    m_padding = EdgeDistance { left, top, right, bottom };
+    if (!isUsableDistance(left, top, right, bottom))
+        return;
+    m_padding = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
+                               edgeDistance(bottom) };
     applyMinimumSize();
     refreshCurrentPage();
 }
 
 void QGraphicsListView::setBorder(double left, double top, double right, double bottom)
 {
-    m_border = EdgeDistance { left, top, right, bottom };
+    if (!isUsableDistance(left, top, right, bottom))
+        return;
+    m_border = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
+                              edgeDistance(bottom) };
     applyMinimumSize();
     refreshCurrentPage();
 }
@@ -265,6 +283,9 @@ void QGraphicsListView::clearItemsLater()
             continue;
         forgetItem(item);
         if (QGraphicsObject *object = item->toGraphicsObject()) {
+            // The old page stays clickable until the deletion, so the item may become current
+            // again; the scene forgets it once more when it dies (a pointer comparison only).
+            connect(object, &QObject::destroyed, this, [this, item] { forgetItem(item); });
             object->deleteLater();
         } else if (!deferred.contains(item)) {
             deferred.insert(item);
@@ -412,6 +433,10 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
                                       double(ih) + spacing.height(), 0);
 
     if (m_eOrientation != Qt::Horizontal && m_eOrientation != Qt::Vertical) {
+        // No flow holds no page: the item operations must not show what the refresh hides.
+        m_nItemsPerPage = 0;
+        m_nPageCount = 0;
+        m_nCurrentPage = 0;
         first = 0;
         last = -1;
         return;
@@ -555,19 +580,19 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
     switch (m_eRectPos) {
     case TopRight:
         setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setSceneRect(-sceneW, 0, sceneW, sceneH);
+        setSceneRect(-qreal(sceneW), 0, sceneW, sceneH);
         x0 = -right - iw;
         dx = -stepX;
         break;
     case BottomLeft:
         setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        setSceneRect(0, -sceneH, sceneW, sceneH);
+        setSceneRect(0, -qreal(sceneH), sceneW, sceneH);
         y0 = -bottom - ih;
         dy = -stepY;
         break;
     case BottomRight:
         setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        setSceneRect(-sceneW, -sceneH, sceneW, sceneH);
+        setSceneRect(-qreal(sceneW), -qreal(sceneH), sceneW, sceneH);
         x0 = -right - iw;
         y0 = -bottom - ih;
         dx = -stepX;
@@ -693,5 +718,8 @@ void QGraphicsListView::deleteDeferredItems()
 {
     const QList<QGraphicsItem *> items = m_listDeferredItems;
     m_listDeferredItems.clear();
+    // An item of the old page may have become current again since clearItemsLater().
+    for (QGraphicsItem *item : items)
+        forgetItem(item);
     qDeleteAll(items);
 }

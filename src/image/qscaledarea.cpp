@@ -63,7 +63,8 @@ void QScaledArea::resetState()
 {
     m_sizeNormal = minimumScaledSize();
     setCursor(Qt::ArrowCursor);
-    m_pScaledWidget->resize(m_sizeNormal);
+    if (m_pScaledWidget)
+        m_pScaledWidget->resize(m_sizeNormal);
     m_bScaled = false;
 }
 
@@ -86,7 +87,9 @@ void QScaledArea::scrollByVector(const QPoint &vector)
 void QScaledArea::resizeEvent(QResizeEvent *event)
 {
     m_sizeNormal = minimumScaledSize();
-    if (!m_bScaled)
+    if (!m_pScaledWidget)
+        m_bScaled = false;
+    else if (!m_bScaled)
         m_pScaledWidget->resize(m_sizeNormal);
     else if (compareSize(m_pScaledWidget->size(), m_sizeNormal) <= 0)
         resetState();
@@ -95,6 +98,8 @@ void QScaledArea::resizeEvent(QResizeEvent *event)
 
 void QScaledArea::wheelEvent(QWheelEvent *event)
 {
+    if (!m_pScaledWidget)
+        return;
     const QSize size = m_pScaledWidget->size();
     // A zoom out past nothing ends at nothing, and a zoom in too large for an int size is past
     // any maximum: both are settled here before the product could overflow the conversion.

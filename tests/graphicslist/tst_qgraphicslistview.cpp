@@ -202,6 +202,8 @@ private slots:
     void selectionChangedRelayed();
     void sceneDestroyedFirst();
     void deletedCurrentItemIsForgotten();
+    void currentItemDeletedLaterIsForgotten_data();
+    void currentItemDeletedLaterIsForgotten();
     void autoScroll_data();
     void autoScroll();
     void noAutoScrollWithoutPress();
@@ -1035,6 +1037,31 @@ void tst_QGraphicsListView::sceneDestroyedFirst()
     delete taken;
     view.setSelectionMode(QGraphicsSelectScene::SingleSelection);
     QCOMPARE(view.count(), 25);
+}
+
+void tst_QGraphicsListView::currentItemDeletedLaterIsForgotten_data()
+{
+    QTest::addColumn<bool>("graphicsObject");
+    QTest::newRow("graphics object") << true;
+    QTest::newRow("plain item") << false;
+}
+
+void tst_QGraphicsListView::currentItemDeletedLaterIsForgotten()
+{
+    QFETCH(bool, graphicsObject);
+    QGraphicsListView view;
+    prepare(view, 0);
+    auto scene = static_cast<QGraphicsSelectScene *>(view.scene());
+    QGraphicsItem *item =
+        graphicsObject ? static_cast<QGraphicsItem *>(new CountedObject) : new CountedItem;
+    view.addItem(item);
+    view.clearItemsLater();
+
+    // The old page is still shown, so its item can become current before it is deleted.
+    scene->setCurrentItem(item);
+    QCOMPARE(scene->currentItem(), item);
+    QTRY_COMPARE(s_liveItems, 0);
+    QCOMPARE(scene->currentItem(), nullptr);
 }
 
 void tst_QGraphicsListView::deletedCurrentItemIsForgotten()
