@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         if (type == QtFatalMsg || type == QtCriticalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    // The application lives for the whole process, as a host's does. It is never destroyed:
-    // Qt 6 crashes destroying a static QApplication at exit, after Qt's own globals are gone.
-    static QApplication *application = new QApplication(*argc, *argv);
-    Q_UNUSED(application);
+    // The application lives for the whole process, as a host's does. It is not a static:
+    // Qt 6 crashes destroying one at exit, after Qt's own globals are gone; the replay main
+    // deletes it before returning.
+    new QApplication(*argc, *argv);
     return 0;
 }
 

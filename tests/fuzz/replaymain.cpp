@@ -48,5 +48,6 @@ int main(int argc, char **argv)
                                size_t(input.size()));
     }
     std::printf("replayed %d inputs\n", int(files.count()));
+    delete qApp;
     return 0;
 }
