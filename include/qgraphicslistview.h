@@ -142,6 +142,8 @@ private:
     int m_nScrollStepY;
     // Items of clearItemsLater() that are no QObjects, deleted at the next event-loop pass.
     QList<QGraphicsItem *> m_listDeferredItems;
+    // Event filter on the QGraphicsObjects of clearItemsLater(), created on first use.
+    QObject *m_pDeferredDeleteWatcher = nullptr;
 };
 
 #endif // QGRAPHICSLISTVIEW_H

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
@@ -16,9 +17,35 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
+
+// Sees a QGraphicsObject of clearItemsLater() just before its deferred deletion runs. The
+// deletion only runs from the event loop, never while the view is being destroyed; once the
+// watcher (a child of the view) is gone, Qt skips it as a filter.
+class DeferredDeleteWatcher : public QObject
+{
+public:
+    DeferredDeleteWatcher(QObject *parent, std::function<void(QGraphicsItem *)> aboutToDelete)
+        : QObject(parent), m_aboutToDelete(std::move(aboutToDelete))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete) {
+            if (auto *object = qobject_cast<QGraphicsObject *>(watched))
+                m_aboutToDelete(object);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QGraphicsItem *)> m_aboutToDelete;
+};
 
 // The layout's arithmetic is double precision with truncation toward zero. A NaN or a value
 // beyond int's range would make the conversion undefined, so those are mapped first.
@@ -284,8 +311,12 @@ void QGraphicsListView::clearItemsLater()
         forgetItem(item);
         if (QGraphicsObject *object = item->toGraphicsObject()) {
             // The old page stays clickable until the deletion, so the item may become current
-            // again; the scene forgets it once more when it dies (a pointer comparison only).
-            connect(object, &QObject::destroyed, this, [this, item] { forgetItem(item); });
+            // again: the scene forgets it once more just before Qt deletes it.
+            if (!m_pDeferredDeleteWatcher) {
+                m_pDeferredDeleteWatcher = new DeferredDeleteWatcher(
+                    this, [this](QGraphicsItem *dying) { forgetItem(dying); });
+            }
+            object->installEventFilter(m_pDeferredDeleteWatcher);
             object->deleteLater();
         } else if (!deferred.contains(item)) {
             deferred.insert(item);
