@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 // Replays fuzz inputs through the fuzz target without libFuzzer: each argument is a file or a
 // directory of files; with no argument the committed seed corpus is replayed.
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
     LLVMFuzzerInitialize(&argc, &argv);
 
     QStringList files;
-    for (const QString &path : qAsConst(paths)) {
+    for (const QString &path : std::as_const(paths)) {
         const QFileInfo info(path);
         if (info.isDir()) {
             const QDir dir(path);
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no inputs found\n");
         return 1;
     }
-    for (const QString &name : qAsConst(files)) {
+    for (const QString &name : std::as_const(files)) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(name));

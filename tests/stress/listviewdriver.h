@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 // Drives a QGraphicsListView with a sequence of operations drawn from a source of random bits
 // (a seeded generator in the stress test, the fuzzer's bytes in the fuzz target) and checks it
@@ -173,7 +174,7 @@ public:
         if (!faults.isEmpty())
             return faults.first();
         QSet<QGraphicsItem *> owned = m_handedBack + m_pending;
-        for (QGraphicsItem *item : qAsConst(m_list))
+        for (QGraphicsItem *item : std::as_const(m_list))
             owned.insert(item);
         if (owned.count() != m_registry.alive().count() || !owned.contains(m_registry.alive()))
             return QStringLiteral("%1 items are alive, the model accounts for %2")
@@ -191,7 +192,7 @@ public:
                     .arg(i)
                     .arg(m_view->indexOf(m_list.at(i)));
         }
-        for (QGraphicsItem *item : qAsConst(m_handedBack)) {
+        for (QGraphicsItem *item : std::as_const(m_handedBack)) {
             if (m_view->indexOf(item) != -1 || item->scene())
                 return QStringLiteral("a handed-back item is still in the list or a scene");
         }
@@ -297,7 +298,7 @@ private:
                 return QStringLiteral("clearItems");
             }
             m_view->clearItemsLater();
-            for (QGraphicsItem *item : qAsConst(m_list))
+            for (QGraphicsItem *item : std::as_const(m_list))
                 m_pending.insert(item);
             m_list.clear();
             return QStringLiteral("clearItemsLater");
@@ -471,7 +472,7 @@ private:
     {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QGraphicsItem *item : qAsConst(m_pending)) {
+        for (QGraphicsItem *item : std::as_const(m_pending)) {
             if (m_registry.isAlive(item))
                 m_lateFault =
                     QStringLiteral("an item of clearItemsLater() outlived an event-loop pass");
