@@ -105,6 +105,8 @@ private:
     void clearSceneItems();
     void updateItemsPos(int &first, int &last);
     void adjustSpacing(EdgeDistance &edge, QSize &spacing, int rows, int columns, QSize area);
+    // The one path for setPadding() and setBorder().
+    void setEdgeDistance(EdgeDistance &edge, double left, double top, double right, double bottom);
     void insertSceneItem(int index, QGraphicsItem *item);
 
     void applyMinimumSize();

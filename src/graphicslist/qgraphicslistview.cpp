@@ -164,20 +164,21 @@ void QGraphicsListView::setSpacing(double horizontal, double vertical)
 
 void QGraphicsListView::setPadding(double left, double top, double right, double bottom)
 {
-    if (!isUsableDistance(left, top, right, bottom))
-        return;
-    m_padding = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
-                               edgeDistance(bottom) };
-    applyMinimumSize();
-    refreshCurrentPage();
+    setEdgeDistance(m_padding, left, top, right, bottom);
 }
 
 void QGraphicsListView::setBorder(double left, double top, double right, double bottom)
 {
+    setEdgeDistance(m_border, left, top, right, bottom);
+}
+
+void QGraphicsListView::setEdgeDistance(EdgeDistance &edge, double left, double top, double right,
+                                        double bottom)
+{
     if (!isUsableDistance(left, top, right, bottom))
         return;
-    m_border = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
-                              edgeDistance(bottom) };
+    edge = EdgeDistance { edgeDistance(left), edgeDistance(top), edgeDistance(right),
+                          edgeDistance(bottom) };
     applyMinimumSize();
     refreshCurrentPage();
 }
