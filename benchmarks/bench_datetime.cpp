@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Forms full of date-time pickers: building a form of point and range
 // editors against the same number of QDateTimeEdits with a calendar popup,
 // and opening an editor's popup for the first time against the first
@@ -70,7 +73,7 @@ class BenchDateTime : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void libraryForm_data() { addFormSizes(); }
     void libraryForm();
     void peerForm_data() { addFormSizes(); }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Paging through a long camera or record list: the library's paged graphics
 // list against QListView in icon mode with uniform item sizes over a list
 // model of the same rows, at 1,000, 100,000 and 1,000,000 items of 120 x 130
@@ -158,7 +161,7 @@ class BenchGraphicsList : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void libraryFill_data() { addListSizes(); }
     void libraryFill();
     void peerFill_data() { addListSizes(); }

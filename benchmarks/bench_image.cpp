@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // One repaint of a video cell: a 1920 x 1080 frame shown in a widget of a
 // cell's size, against the QLabel a developer would otherwise feed with
 // scaled pixmaps, and against the bare scaled drawImage that any path has to
@@ -46,7 +49,7 @@ class BenchImage : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void libraryRepaint_data() { addCellSizes(); }
     void libraryRepaint();
     void peerLabelRepaint_data() { addCellSizes(); }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Switching the monitor wall's layout with a live video surface in every
 // cell: the library's pooled wall against a hand-written wall that rebuilds
 // its grid layout and recreates its cells on every switch. Every cell holds
@@ -118,7 +121,7 @@ class BenchMonitor : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void librarySwitch();
     void peerSwitch();
     void librarySwap();

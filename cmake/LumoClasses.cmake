@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # lumo_add_classes(<ClassName>...)
 #
 # Adds public classes to the library: include/<classname>.h and

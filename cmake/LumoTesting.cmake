@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # lumo_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11])
 #
 # One QtTest executable registered with CTest. Tests run with TZ=UTC on the

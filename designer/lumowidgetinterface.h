@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef LUMOWIDGETINTERFACE_H
 #define LUMOWIDGETINTERFACE_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QDAYWIDGET_H
 #define QDAYWIDGET_H
 
@@ -29,7 +32,7 @@ public:
 protected:
     void init();
 
-private slots:
+private Q_SLOTS:
     void handleCurrentPageChanged(int nYear, int nMonth);
     void handleSelectionChanged();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QENTERSPINBOX_H
 #define QENTERSPINBOX_H
 
@@ -24,7 +27,7 @@ public:
 
     void setCurValue(int value);
 
-signals:
+Q_SIGNALS:
     void valueEntered(int val);
 
 protected:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QGRAPHICSLISTVIEW_H
 #define QGRAPHICSLISTVIEW_H
 
@@ -78,7 +81,7 @@ public:
     void setSelectionMode(QGraphicsSelectScene::SelectionMode mode);
     void setWidgetStyleSheet(QString styleSheet);
 
-signals:
+Q_SIGNALS:
     void selectionChanged();
 
 protected:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QGRAPHICSSELECTSCENE_H
 #define QGRAPHICSSELECTSCENE_H
 
@@ -43,7 +46,7 @@ public:
     QGraphicsItem *currentItem();
     void setCurrentItem(QGraphicsItem *item);
 
-signals:
+Q_SIGNALS:
     void currentItemChanged(QGraphicsItem *current, QGraphicsItem *previous);
     void itemDoubleClicked(QGraphicsItem *item);
 

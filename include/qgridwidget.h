@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QGRIDWIDGET_H
 #define QGRIDWIDGET_H
 
@@ -40,7 +43,7 @@ public:
     void setBorderColor(QColor color);
     void setGridVisible(bool visible);
 
-signals:
+Q_SIGNALS:
     void selectionChanged();
     void clicked(int row, int column);
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QMONITORVIEW_H
 #define QMONITORVIEW_H
 
@@ -56,7 +59,7 @@ public:
     QWidget *currentWidget();
     void setCurrentWidget(QWidget *widget);
 
-signals:
+Q_SIGNALS:
     void currentWidgetChanged(QWidget *current, QWidget *previous);
 
 protected:

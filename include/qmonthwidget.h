@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QMONTHWIDGET_H
 #define QMONTHWIDGET_H
 
@@ -28,7 +31,7 @@ public:
     void setMinimumDate(const QDate &date);
     void setMaximumDate(const QDate &date);
 
-signals:
+Q_SIGNALS:
     void monthChanged();
 
 private:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QPAGENUMBERBAR_H
 #define QPAGENUMBERBAR_H
 
@@ -53,7 +56,7 @@ public:
 
     uint pageItemCount(uint page);
 
-signals:
+Q_SIGNALS:
     void pageNumEditChanged(uint num);
 
 protected:

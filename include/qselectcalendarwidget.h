@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QSELECTCALENDARWIDGET_H
 #define QSELECTCALENDARWIDGET_H
 
@@ -44,7 +47,7 @@ public:
 
     QPair<QDate, QDate> weekSelectedDayIn();
 
-signals:
+Q_SIGNALS:
     void selectionChanged();
 
 protected:
@@ -66,7 +69,7 @@ private:
     void showDateTitleText();
     void moveSelectedDate(int step);
 
-private slots:
+private Q_SLOTS:
     void changeYear();
     void changeMonth();
     void changeDate();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QYEARWIDGET_H
 #define QYEARWIDGET_H
 
@@ -34,7 +37,7 @@ public:
 
     QPair<int, int> currentYearSection();
 
-signals:
+Q_SIGNALS:
     void yearChanged();
 
 private:

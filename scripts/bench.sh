@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the benchmarks in their own build directory and runs every one of them
 # twice: under valgrind's callgrind for instruction counts (the stable figure)
 # and plainly for wall-clock times (read only as ratios between rows of one

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the library and its demo application, then starts the demo.
 # Without a display, or with --screenshot DIR, the demo renders every page
 # offscreen into DIR/<page>.png and exits.

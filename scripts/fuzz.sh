@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the list view's fuzz target with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for a bounded time (seconds, default 120) starting
 # from the committed seed corpus. New inputs go to a scratch corpus beside the build; crashes

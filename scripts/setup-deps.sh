@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs the build and test dependencies from the system's packages when
 # they are missing. Safe to run any number of times.
 #
@@ -21,6 +24,7 @@ packages=(
     qttools5-dev qttools5-dev-tools
     xvfb xauth
     fonts-dejavu-core
+    clang-format reuse
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds and runs the whole test suite: a normal build, an AddressSanitizer +
 # UndefinedBehaviorSanitizer build, and the package consumer built against a
 # scratch install. With QLUMOCONTROL_QT6=1 in the environment it adds a Qt 6
@@ -47,6 +50,21 @@ step() {
         return 1
     fi
 }
+
+# The sources keep the style of .clang-format, and every file states its licence.
+lint() {
+    local unformatted
+    unformatted=$(cd "$root" && git ls-files -z '*.cpp' '*.h' |
+        xargs -0 clang-format --dry-run 2>&1 | grep -oE '^[^:]+:[0-9]+' | sort -u)
+    if [ -n "$unformatted" ]; then
+        echo "not formatted as .clang-format says (run clang-format -i on these files):"
+        echo "$unformatted"
+        return 1
+    fi
+    reuse --root "$root" lint --quiet || { reuse --root "$root" lint | tail -n 20; return 1; }
+}
+
+step "lint" lint
 
 step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal tests" run_ctest "$build_root/normal"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "demomessagebox.h"
 
 DemoMessageBox::DemoMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef DEMOTHUMBNAILITEM_H
 #define DEMOTHUMBNAILITEM_H
 

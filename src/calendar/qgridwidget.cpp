@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qgridwidget.h"
 
 #include "qlumoeventpos_p.h"
@@ -73,7 +76,7 @@ void QGridWidget::setCurrentCell(int row, int column)
         return;
     m_nCurrentRow = row;
     m_nCurrentColumn = column;
-    emit selectionChanged();
+    Q_EMIT selectionChanged();
     update();
 }
 
@@ -127,7 +130,7 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
     const int column = columnAt(QLumoEventPos::localPos(event).x());
     if (isGridVaild(row, column)) {
         setCurrentCell(row, column);
-        emit clicked(row, column);
+        Q_EMIT clicked(row, column);
     }
     m_bPressed = false;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qselectcalendarwidget.h"
 
 #include "qdaywidget.h"
@@ -339,7 +342,7 @@ void QSelectCalendarWidget::changeDate()
     m_pYearWidget->setSelectedYear(date.year());
     m_pMonthWidget->setSelectedMonth(date.year(), date.month());
     showDateTitleText();
-    emit selectionChanged();
+    Q_EMIT selectionChanged();
 }
 
 void QSelectCalendarWidget::previousButtonClicked()

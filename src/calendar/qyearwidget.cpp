@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qyearwidget.h"
 
 #include <QDate>
@@ -54,7 +57,7 @@ void QYearWidget::setSelectedYear(int year)
         connect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
     } else if (index(row, column) == cell) {
         // The grid does not report an unchanged cell, though it now holds another year.
-        emit yearChanged();
+        Q_EMIT yearChanged();
     } else {
         setCurrentCell(cell / ColumnCount, cell % ColumnCount);
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qcalendartimewidget.h"
 
 #include "qselectcalendarwidget.h"
@@ -140,5 +143,5 @@ void QCalendarTimeWidget::changeDateTimeEditByCalendar()
 void QCalendarTimeWidget::changeCalendarByDateTimeEdit()
 {
     m_pSelectCalendarWidget->setSelectedDate(m_pDateTimeEdit->date());
-    emit dateTimeChanged();
+    Q_EMIT dateTimeChanged();
 }

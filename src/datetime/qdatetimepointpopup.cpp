@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qdatetimepointpopup.h"
 
 #include "datetime/qdatetimepopuplimits_p.h"
@@ -27,7 +30,7 @@ void QDateTimePointPopup::setDateTimePoint(const QDateTime &dateTime)
 {
     m_pCalendarTimeWidget->setDateTime(dateTime);
     // Also when the value was unchanged or out of range, so that the field redraws its label.
-    emit dateTimePointChanged();
+    Q_EMIT dateTimePointChanged();
 }
 
 QDateTime QDateTimePointPopup::dateTimePoint()

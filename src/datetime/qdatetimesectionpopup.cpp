@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qdatetimesectionpopup.h"
 
 #include "datetime/qdatetimepopuplimits_p.h"
@@ -44,7 +47,7 @@ void QDateTimeSectionPopup::setDateTimeSection(const QDateTime &begin, const QDa
     m_pBeginWidget->setDateTime(begin);
     m_pEndWidget->setDateTime(end);
     m_bFixEnabled = true;
-    emit dateTimeSectionChanged();
+    Q_EMIT dateTimeSectionChanged();
 }
 
 QDateTime QDateTimeSectionPopup::beginDateTime()
@@ -115,5 +118,5 @@ void QDateTimeSectionPopup::fixDateTimeSection()
     }
 
     m_bFixEnabled = true;
-    emit dateTimeSectionChanged();
+    Q_EMIT dateTimeSectionChanged();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qgraphicsselectscene.h"
 
 #include "qgraphicslistview.h"
@@ -57,7 +60,7 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
         if (m_pCurrentItem) {
             QGraphicsItem *previous = m_pCurrentItem;
             m_pCurrentItem = nullptr;
-            emit currentItemChanged(nullptr, previous);
+            Q_EMIT currentItemChanged(nullptr, previous);
         }
         break;
     }
@@ -90,7 +93,7 @@ void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
         item->setSelected(true);
     QGraphicsItem *previous = m_pCurrentItem;
     m_pCurrentItem = item;
-    emit currentItemChanged(item, previous);
+    Q_EMIT currentItemChanged(item, previous);
 }
 
 void QGraphicsSelectScene::selectItems(QList<QGraphicsItem *> &items)
@@ -124,7 +127,7 @@ void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             item->setSelected(true);
             QGraphicsItem *previous = m_pCurrentItem;
             m_pCurrentItem = item;
-            emit currentItemChanged(item, previous);
+            Q_EMIT currentItemChanged(item, previous);
         } else {
             selectItems(m_listSavedSelection);
         }
@@ -245,7 +248,7 @@ void QGraphicsSelectScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
     clearSelection();
     selectItems(selection);
     if (QGraphicsItem *item = itemAt(event->lastScenePos(), QTransform()))
-        emit itemDoubleClicked(item);
+        Q_EMIT itemDoubleClicked(item);
 }
 
 void QGraphicsSelectScene::drawForeground(QPainter *painter, const QRectF &rect)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qenterspinbox.h"
 
 #include <QKeyEvent>
@@ -21,7 +24,7 @@ void QEnterSpinBox::keyPressEvent(QKeyEvent *event)
     QAbstractSpinBox::keyPressEvent(event);
     if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
         m_nCurValue = value();
-        emit valueEntered(m_nCurValue);
+        Q_EMIT valueEntered(m_nCurValue);
     }
 }
 

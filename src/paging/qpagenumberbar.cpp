@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "qpagenumberbar.h"
 #include "qpagenumberbar_p.h"
 
@@ -73,7 +76,7 @@ void QPageNumberBarPrivate::moveToPage(uint num)
     // The page rule may leave the page where it was (an entry made before
     // any numbers were set); that is no move to report.
     if (m_nPageNum != previousPageNum)
-        emit q->pageNumEditChanged(m_nPageNum);
+        Q_EMIT q->pageNumEditChanged(m_nPageNum);
 }
 
 void QPageNumberBarPrivate::firstPageButtonClicked()

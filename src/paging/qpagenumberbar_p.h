@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef QPAGENUMBERBAR_P_H
 #define QPAGENUMBERBAR_P_H
 
@@ -45,7 +48,7 @@ public:
     // Set by the first setter call; init() then shows the stored numbers.
     bool m_bNumbersSet = false;
 
-private slots:
+private Q_SLOTS:
     void firstPageButtonClicked();
     void previousPageButtonClicked();
     void nextPageButtonClicked();

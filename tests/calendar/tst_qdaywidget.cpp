@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QDayWidget>
 
 #include <QTableView>
@@ -73,7 +76,7 @@ class tst_QDayWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void clickOnNextMonthDateShowsItsMonth();
     void wheelSnapsBackToSelectedMonth_data();
     void wheelSnapsBackToSelectedMonth();

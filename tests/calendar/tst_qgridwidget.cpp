@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QGridWidget>
 
 #include <QImage>
@@ -167,7 +170,7 @@ class tst_QGridWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rowsAndColumnsClampedToOne_data();
     void rowsAndColumnsClampedToOne();
     void cellGeometry_data();

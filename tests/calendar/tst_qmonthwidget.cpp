@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QMonthWidget>
 
 #include <QSignalSpy>
@@ -27,7 +30,7 @@ class tst_QMonthWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startsOnCurrentMonth();
     void monthNamesTranslatedInOwnContext();
     void limitsBlankMonths_data();

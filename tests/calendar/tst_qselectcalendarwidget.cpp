@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QDayWidget>
 
 #include <QMonthWidget>
@@ -160,7 +163,7 @@ class tst_QSelectCalendarWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initialState();
     void childrenGeometryAndStacking();
     void dayPageSetUp();

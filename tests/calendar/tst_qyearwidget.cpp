@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QYearWidget>
 
 #include <QSignalSpy>
@@ -54,7 +57,7 @@ class tst_QYearWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startsOnFirstYearOfCurrentDecade();
     void cellsHoldYearsWithMargins();
     void setSelectedYear_data();

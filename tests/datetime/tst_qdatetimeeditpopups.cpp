@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QtTest>
 
 #include <QScreen>
@@ -14,7 +17,7 @@ class tst_QDateTimeEditPopups : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void placementAtScreenEdges_data();
     void placementAtScreenEdges();
 };

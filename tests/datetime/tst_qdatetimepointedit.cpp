@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QtTest>
 
 #include <QDateTimeEdit>
@@ -60,7 +63,7 @@ class tst_QDateTimePointEdit : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void construction();
     void labelEmptyUntilFormatIsSet();
     void labelPerEditMode_data();

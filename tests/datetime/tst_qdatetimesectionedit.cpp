@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QtTest>
 
 #include <QDateTimeEdit>
@@ -107,7 +110,7 @@ class tst_QDateTimeSectionEdit : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void construction();
     void captionsAreTranslated();
     void orderingFollowsMovedEnd_data();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QNoFocusFrameDelegate>
 #include <QNoFocusFrameStyledDelegate>
 
@@ -80,7 +83,7 @@ class tst_QNoFocusFrameDelegates : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void metaObjects();
     void paintsAsBaseWithoutFocus_data();
     void paintsAsBaseWithoutFocus();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "democameralistpage.h"
 
 #include <QGraphicsListView>
@@ -13,7 +16,7 @@ class tst_DemoCameraListPage : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void barFollowsTheLayout();

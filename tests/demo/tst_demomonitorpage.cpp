@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "democamerasource.h"
 #include "demomonitorpage.h"
 #include "demomonitorview.h"
@@ -14,7 +17,7 @@ class tst_DemoMonitorPage : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void layout_data();
     void layout();
     void cellsShowLiveFrames();

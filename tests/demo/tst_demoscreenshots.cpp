@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -10,7 +13,7 @@ class tst_DemoScreenshots : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void page_data();
     void page();

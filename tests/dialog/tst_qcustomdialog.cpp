@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <qcustomdialog.h>
 
 #include <QtTest>
@@ -16,7 +19,7 @@ class tst_QCustomDialog : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Runs first: the shared style sheet is process-wide and cannot be cleared.
     void sharedStyleSheet();
     void frameAndModality();

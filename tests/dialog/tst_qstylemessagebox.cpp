@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <qstylemessagebox.h>
 
 #include <QLabel>
@@ -39,7 +42,7 @@ class tst_QStyleMessageBox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void noMetaObjectOfItsOwn();
     void arrangement();
     void dragByTitle();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
 
@@ -167,7 +170,7 @@ class tst_QGraphicsListView : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { s_liveItems = 0; }
     void cleanup() { QCOMPARE(s_liveItems, 0); }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
 
@@ -112,7 +115,7 @@ class tst_QGraphicsSelectScene : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<QGraphicsItem *>(); }
 
     void defaults();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <qimagedrawwidget.h>
 
 #include <QAbstractEventDispatcher>
@@ -48,7 +51,7 @@ class tst_QImageDrawWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void withoutImagePaintsNothing();
     void imageStretchedThenOverlay();
     void refreshTimer_data();

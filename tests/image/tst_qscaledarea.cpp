@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <qscaledarea.h>
 
 #include <QScrollBar>
@@ -48,7 +51,7 @@ class tst_QScaledArea : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void compareSize_data();
     void compareSize();
     void isScaledSizeVaild_data();

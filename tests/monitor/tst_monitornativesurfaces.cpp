@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Video sinks render into the window id of a cell's display surface, so the wall must
 // keep every surface's native window, id and all, through any change of layout.
 
@@ -65,7 +68,7 @@ class tst_MonitorNativeSurfaces : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keepsWindowIds_data();
     void keepsWindowIds();
 };

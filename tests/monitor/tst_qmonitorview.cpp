@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QApplication>
 #include <QDrag>
 #include <QGridLayout>
@@ -185,7 +188,7 @@ class tst_QMonitorView : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initBuildsPoolAndShowsFourGrid_data();
     void initBuildsPoolAndShowsFourGrid();
     void secondInitIsIgnored();

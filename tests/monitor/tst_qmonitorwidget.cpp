@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -144,7 +147,7 @@ class tst_QMonitorWidget : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void letterBoxesDisplay_data();
     void letterBoxesDisplay();
     void paintsStyleSheetBackground();

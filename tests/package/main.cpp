@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Builds a four-cell monitor wall against the installed headers and library and checks that
 // it lays its cells out as it should.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QtTest>
 
 #include <QFrame>
@@ -99,7 +102,7 @@ class tst_QPopupBox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void popupIsFramelessPopupWindow();
     void boxBuildsLabelButtonAndPopup();
     void placement_data();

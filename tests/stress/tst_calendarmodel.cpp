@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "stresssupport.h"
 
 #include <qcalendartimewidget.h>
@@ -16,7 +19,7 @@ class tst_CalendarModel : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void selectCalendar();
     void calendarTimeWidget();
     void sectionPopup();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "hostilevalues.h"
 #include "widgetfactories.h"
 
@@ -25,7 +28,7 @@ class tst_HostileInput : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void gridPages();
     void selectCalendar();
     void pagingControls();

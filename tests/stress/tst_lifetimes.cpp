@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "../datetime/datetimetesthelpers.h"
 #include "stresssupport.h"
 #include "widgetfactories.h"
@@ -12,7 +15,7 @@ class tst_Lifetimes : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void createAndDestroy_data();
     void createAndDestroy();
     void closePopupFromValueSignal_data();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "listviewdriver.h"
 #include "stresssupport.h"
 
@@ -11,7 +14,7 @@ class tst_ListViewModel : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void randomOperations();
     void insertWithoutFlow();
     void sceneAtIntLimits_data();

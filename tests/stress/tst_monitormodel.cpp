@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "hostilevalues.h"
 #include "stresssupport.h"
 
@@ -18,7 +21,7 @@ class tst_MonitorModel : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void randomOperations_data();
     void randomOperations();
     void changeGridModeFromCurrentWidgetChanged();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QDateTimeSectionPopup>
 #include <QMonthWidget>
 #include <QPageNumberBar>
@@ -14,7 +17,7 @@ class tst_Translations : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void pageNumberBar();
