@@ -199,7 +199,7 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
     QWidget *previous = m_pCurrentWidget;
     m_pCurrentWidget = widget;
     update();
-    emit currentWidgetChanged(widget, previous);
+    Q_EMIT currentWidgetChanged(widget, previous);
 }
 
 void QMonitorView::showGridWidgets(QList<QRect> rects)
