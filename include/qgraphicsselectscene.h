@@ -72,6 +72,11 @@ private:
         PressRangeAdd = 6
     };
 
+    // The press rules of one selection mode each, run after Qt's own press handling.
+    void pressSingle(QGraphicsItem *item);
+    void pressMulti(QGraphicsItem *item, Qt::KeyboardModifiers modifiers, const QPointF &scenePos);
+    void pressExtended(QGraphicsItem *item, Qt::KeyboardModifiers modifiers,
+                       const QPointF &scenePos);
     void startBand(const QPointF &scenePos);
     void startToggle(QGraphicsItem *item, const QPointF &scenePos);
     void selectRange(QGraphicsItem *item);

@@ -113,7 +113,6 @@ void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsScene::mousePressEvent(event);
 
     const QPointF scenePos = event->scenePos();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
     QGraphicsItem *item = itemAt(scenePos, QTransform());
     switch (m_eSelectionMode) {
     case NoSelection:
@@ -121,57 +120,74 @@ void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         m_nPressState = PressIdle;
         break;
     case SingleSelection:
-        if (item && item != m_pCurrentItem) {
-            clearSelection();
-            m_nPressState = PressIdle;
-            item->setSelected(true);
-            QGraphicsItem *previous = m_pCurrentItem;
-            m_pCurrentItem = item;
-            Q_EMIT currentItemChanged(item, previous);
-        } else {
-            selectItems(m_listSavedSelection);
-        }
+        pressSingle(item);
         break;
     case MultiSelection:
-        if (!item) {
-            selectItems(m_listSavedSelection);
-            m_nPressState = PressBandAdd;
-            startBand(scenePos);
-        } else if (modifiers & Qt::ShiftModifier) {
-            selectItems(m_listSavedSelection);
-            m_nPressState = PressRangeAdd;
-            selectRange(item);
-        } else {
-            startToggle(item, scenePos);
-        }
+        pressMulti(item, event->modifiers(), scenePos);
         break;
     case ExtendedSelection:
-        if (!item) {
-            if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
-                selectItems(m_listSavedSelection);
-                m_nPressState = PressBandAdd;
-            } else {
-                m_nPressState = PressBand;
-            }
-            startBand(scenePos);
-        } else if (modifiers == Qt::ControlModifier) {
-            startToggle(item, scenePos);
-        } else if (modifiers & Qt::ShiftModifier) {
-            if (modifiers & Qt::ControlModifier) {
-                selectItems(m_listSavedSelection);
-                m_nPressState = PressRangeAdd;
-            } else {
-                clearSelection();
-                m_nPressState = PressRange;
-            }
-            selectRange(item);
+        pressExtended(item, event->modifiers(), scenePos);
+        break;
+    }
+}
+
+void QGraphicsSelectScene::pressSingle(QGraphicsItem *item)
+{
+    if (item && item != m_pCurrentItem) {
+        clearSelection();
+        m_nPressState = PressIdle;
+        item->setSelected(true);
+        QGraphicsItem *previous = m_pCurrentItem;
+        m_pCurrentItem = item;
+        Q_EMIT currentItemChanged(item, previous);
+    } else {
+        selectItems(m_listSavedSelection);
+    }
+}
+
+void QGraphicsSelectScene::pressMulti(QGraphicsItem *item, Qt::KeyboardModifiers modifiers,
+                                      const QPointF &scenePos)
+{
+    if (!item) {
+        selectItems(m_listSavedSelection);
+        m_nPressState = PressBandAdd;
+        startBand(scenePos);
+    } else if (modifiers & Qt::ShiftModifier) {
+        selectItems(m_listSavedSelection);
+        m_nPressState = PressRangeAdd;
+        selectRange(item);
+    } else {
+        startToggle(item, scenePos);
+    }
+}
+
+void QGraphicsSelectScene::pressExtended(QGraphicsItem *item, Qt::KeyboardModifiers modifiers,
+                                         const QPointF &scenePos)
+{
+    if (!item) {
+        if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+            selectItems(m_listSavedSelection);
+            m_nPressState = PressBandAdd;
+        } else {
+            m_nPressState = PressBand;
+        }
+        startBand(scenePos);
+    } else if (modifiers == Qt::ControlModifier) {
+        startToggle(item, scenePos);
+    } else if (modifiers & Qt::ShiftModifier) {
+        if (modifiers & Qt::ControlModifier) {
+            selectItems(m_listSavedSelection);
+            m_nPressState = PressRangeAdd;
         } else {
             clearSelection();
-            m_nPressState = PressIdle;
-            item->setSelected(true);
-            m_pCurrentItem = item;
+            m_nPressState = PressRange;
         }
-        break;
+        selectRange(item);
+    } else {
+        clearSelection();
+        m_nPressState = PressIdle;
+        item->setSelected(true);
+        m_pCurrentItem = item;
     }
 }
 
