@@ -9,8 +9,10 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 
 class QGraphicsListView;
+class QGraphicsObject;
 
 /*!
     \class QGraphicsSelectScene
@@ -82,7 +84,15 @@ private:
     void selectRange(QGraphicsItem *item);
     void restoreSelection(const QList<QGraphicsItem *> &items);
     QGraphicsListView *listView() const;
-    bool isCurrentItemReachable();
+    // Whether this scene holds the item or the list view showing it lists it; only the address
+    // is compared, so it is safe for a deleted item.
+    bool isHeld(QGraphicsItem *item);
+    // The one way m_pCurrentItem changes: records what the liveness check needs.
+    void makeCurrent(QGraphicsItem *item);
+    bool isCurrentItemAlive();
+    // The host may delete items between a press and its release; the saved selection keeps
+    // only those still held.
+    void dropUnheldSavedItems();
     // Called by the list view before it deletes an item or hands it back to its caller.
     void forgetItem(QGraphicsItem *item);
 
@@ -95,6 +105,11 @@ private:
     bool m_bPressSelected;
     QList<QGraphicsItem *> m_listSavedSelection;
     int m_nPressState;
+    // How the current item is known to be alive (see isCurrentItemAlive()).
+    QPointer<QGraphicsObject> m_pCurrentObject;
+    bool m_bCurrentItemIsObject = false;
+    bool m_bCurrentItemHeld = false;
+    quint64 m_nCurrentItemMark = 0;
 };
 
 #endif // QGRAPHICSSELECTSCENE_H

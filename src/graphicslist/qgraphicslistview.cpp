@@ -148,6 +148,10 @@ QGraphicsListView::QGraphicsListView(QWidget *parent, bool init)
 
 QGraphicsListView::~QGraphicsListView()
 {
+    // A dying view relays nothing: the items deleted below, and the pending ones that the
+    // scene deletes once only the QWidget part of this view is left, must not signal through it.
+    if (m_pSelectScene)
+        disconnect(m_pSelectScene, nullptr, this, nullptr);
     clearItems();
     qDeleteAll(m_listDeferredItems);
 }

@@ -14,6 +14,24 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QTransform>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The custom data key of the mark that the scene keeps on its current item.
+const int CurrentItemMarkKey = std::numeric_limits<int>::min();
+
+// Every assignment of a current item, in any scene, gets a mark of its own.
+quint64 nextCurrentItemMark()
+{
+    static quint64 lastMark = 0;
+    return ++lastMark;
+}
+
+} // namespace
 
 QGraphicsSelectScene::QGraphicsSelectScene(QObject *parent)
     : QGraphicsScene(parent),
@@ -47,7 +65,7 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
     switch (mode) {
     case NoSelection:
         clearSelection();
-        m_pCurrentItem = nullptr;
+        makeCurrent(nullptr);
         break;
     case SingleSelection: {
         const QList<QGraphicsItem *> sceneItems = items(Qt::DescendingOrder);
@@ -57,9 +75,8 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
     case MultiSelection:
     case ExtendedSelection:
         clearSelection();
-        if (m_pCurrentItem) {
-            QGraphicsItem *previous = m_pCurrentItem;
-            m_pCurrentItem = nullptr;
+        if (QGraphicsItem *previous = currentItem()) {
+            makeCurrent(nullptr);
             Q_EMIT currentItemChanged(nullptr, previous);
         }
         break;
@@ -69,16 +86,19 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
 
 QGraphicsItem *QGraphicsSelectScene::currentItem()
 {
+    if (m_pCurrentItem && !isCurrentItemAlive())
+        makeCurrent(nullptr);
     return m_pCurrentItem;
 }
 
 void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
 {
-    if (item == m_pCurrentItem)
+    QGraphicsItem *previous = currentItem();
+    if (item == previous)
         return;
     switch (m_eSelectionMode) {
     case NoSelection:
-        m_pCurrentItem = nullptr;
+        makeCurrent(nullptr);
         return;
     case SingleSelection:
         clearSelection();
@@ -91,8 +111,7 @@ void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
     }
     if (item)
         item->setSelected(true);
-    QGraphicsItem *previous = m_pCurrentItem;
-    m_pCurrentItem = item;
+    makeCurrent(item);
     Q_EMIT currentItemChanged(item, previous);
 }
 
@@ -133,12 +152,12 @@ void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsSelectScene::pressSingle(QGraphicsItem *item)
 {
-    if (item && item != m_pCurrentItem) {
+    QGraphicsItem *previous = currentItem();
+    if (item && item != previous) {
         clearSelection();
         m_nPressState = PressIdle;
         item->setSelected(true);
-        QGraphicsItem *previous = m_pCurrentItem;
-        m_pCurrentItem = item;
+        makeCurrent(item);
         Q_EMIT currentItemChanged(item, previous);
     } else {
         selectItems(m_listSavedSelection);
@@ -187,7 +206,7 @@ void QGraphicsSelectScene::pressExtended(QGraphicsItem *item, Qt::KeyboardModifi
         clearSelection();
         m_nPressState = PressIdle;
         item->setSelected(true);
-        m_pCurrentItem = item;
+        makeCurrent(item);
     }
 }
 
@@ -203,8 +222,10 @@ void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         QPainterPath band;
         band.addRect(QRectF(m_pointStart, m_pointEnd));
         setSelectionArea(band, Qt::ReplaceSelection, Qt::IntersectsItemBoundingRect, QTransform());
-        if (m_nPressState & PressToggle)
+        if (m_nPressState & PressToggle) {
+            dropUnheldSavedItems();
             selectItems(m_listSavedSelection);
+        }
     } else if (m_nPressState == PressToggle) {
         m_pointEnd = event->scenePos();
         if ((m_pointEnd - m_pointStart).manhattanLength() > 3.0)
@@ -225,18 +246,19 @@ void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         break;
     case SingleSelection:
         clearSelection();
-        if (isCurrentItemReachable())
-            m_pCurrentItem->setSelected(true);
+        if (QGraphicsItem *current = currentItem(); current && isHeld(current))
+            current->setSelected(true);
         break;
     case MultiSelection:
     case ExtendedSelection:
+        dropUnheldSavedItems();
         if (m_nPressState & PressBand) {
             m_nPressState = PressIdle;
             const QList<QGraphicsItem *> banded =
                 items(QRectF(m_pointStart, m_pointEnd), Qt::IntersectsItemBoundingRect,
                       Qt::AscendingOrder, QTransform());
             if (!banded.isEmpty())
-                m_pCurrentItem = banded.first();
+                makeCurrent(banded.first());
             m_pointEnd = m_pointStart;
             update(QRectF());
         } else if (m_nPressState == PressToggle) {
@@ -245,7 +267,7 @@ void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             if (QGraphicsItem *item = itemAt(m_pointStart, QTransform())) {
                 item->setSelected(!m_bPressSelected);
                 if (item->isSelected())
-                    m_pCurrentItem = item;
+                    makeCurrent(item);
             }
         } else if (m_nPressState & PressRange) {
             selectItems(m_listSavedSelection);
@@ -302,7 +324,8 @@ void QGraphicsSelectScene::startToggle(QGraphicsItem *item, const QPointF &scene
 void QGraphicsSelectScene::selectRange(QGraphicsItem *item)
 {
     QGraphicsListView *view = listView();
-    const int from = view && m_pCurrentItem ? view->indexOf(m_pCurrentItem) : -1;
+    QGraphicsItem *current = view ? currentItem() : nullptr;
+    const int from = current ? view->indexOf(current) : -1;
     const int to = from >= 0 ? view->indexOf(item) : -1;
     if (from >= 0 && to >= 0) {
         for (int index = qMin(from, to); index <= qMax(from, to); ++index) {
@@ -311,7 +334,7 @@ void QGraphicsSelectScene::selectRange(QGraphicsItem *item)
         }
     } else {
         item->setSelected(true);
-        m_pCurrentItem = item;
+        makeCurrent(item);
     }
     m_listSavedSelection = selectedItems();
 }
@@ -334,21 +357,70 @@ QGraphicsListView *QGraphicsSelectScene::listView() const
     return sceneViews.isEmpty() ? nullptr : qobject_cast<QGraphicsListView *>(sceneViews.first());
 }
 
-bool QGraphicsSelectScene::isCurrentItemReachable()
+bool QGraphicsSelectScene::isHeld(QGraphicsItem *item)
 {
-    // The current item may have been deleted by its owner; only an item still held by this
-    // scene or by the list view is known to be alive.
-    if (!m_pCurrentItem)
-        return false;
-    if (items().contains(m_pCurrentItem))
+    if (items().contains(item))
         return true;
     QGraphicsListView *view = listView();
-    return view && view->indexOf(m_pCurrentItem) >= 0;
+    return view && view->indexOf(item) >= 0;
+}
+
+void QGraphicsSelectScene::makeCurrent(QGraphicsItem *item)
+{
+    m_pCurrentItem = item;
+    QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+    m_pCurrentObject = object;
+    m_bCurrentItemIsObject = object != nullptr;
+    m_bCurrentItemHeld = item && !object && isHeld(item);
+    m_nCurrentItemMark = 0;
+    if (item && !object) {
+        m_nCurrentItemMark = nextCurrentItemMark();
+        item->setData(CurrentItemMarkKey, m_nCurrentItemMark);
+    }
+}
+
+// A host may delete the current item behind the scene's back, and QGraphicsScene tells no
+// subclass when one of its items dies: a plain QGraphicsItem's destructor leaves the scene
+// through QGraphicsScene's private part, calling nothing virtual and emitting nothing that
+// names the item. So the scene checks its current item whenever it is about to use it:
+// - a QGraphicsObject is watched through a QPointer, which Qt clears as the object dies;
+// - a plain item is alive for sure only while this scene holds it or the list view showing the
+//   scene lists it (the list view owns its items and tells the scene before it lets one go).
+//   Being held says nothing about identity, though: a new item may be allocated at the address
+//   of a deleted one and be added in its place. So the item is marked in its custom data when
+//   it becomes current, with a number never given out before; a new item starts without data,
+//   so it never carries the mark. A plain item that was held and is held no more may have been
+//   deleted, so it is dropped. One that the scene never held (a host's setCurrentItem() with a
+//   foreign item) cannot be watched and stays current until the scene holds it.
+bool QGraphicsSelectScene::isCurrentItemAlive()
+{
+    if (m_bCurrentItemIsObject)
+        return !m_pCurrentObject.isNull();
+    if (!isHeld(m_pCurrentItem))
+        return !m_bCurrentItemHeld;
+    m_bCurrentItemHeld = true;
+    const QVariant mark = m_pCurrentItem->data(CurrentItemMarkKey);
+    return mark.isValid() && mark.toULongLong() == m_nCurrentItemMark;
+}
+
+void QGraphicsSelectScene::dropUnheldSavedItems()
+{
+    if (m_listSavedSelection.isEmpty())
+        return;
+    const QList<QGraphicsItem *> sceneItems = items();
+    const QSet<QGraphicsItem *> inScene(sceneItems.cbegin(), sceneItems.cend());
+    QGraphicsListView *view = listView();
+    m_listSavedSelection.erase(
+        std::remove_if(m_listSavedSelection.begin(), m_listSavedSelection.end(),
+                       [&](QGraphicsItem *item) {
+                           return !inScene.contains(item) && !(view && view->indexOf(item) >= 0);
+                       }),
+        m_listSavedSelection.end());
 }
 
 void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 {
     if (item == m_pCurrentItem)
-        m_pCurrentItem = nullptr;
+        makeCurrent(nullptr);
     m_listSavedSelection.removeAll(item);
 }

@@ -5,14 +5,17 @@
 #include <QGraphicsSelectScene>
 
 #include <QGraphicsItem>
+#include <QGraphicsObject>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,48 @@ public:
     {
         painter->fillRect(boundingRect(), isSelected() ? Qt::darkBlue : Qt::lightGray);
     }
+};
+
+class ObjectCell : public QGraphicsObject
+{
+public:
+    ObjectCell() { setFlag(ItemIsSelectable); }
+    QRectF boundingRect() const override { return QRectF(0, 0, 120, 130); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->fillRect(boundingRect(), isSelected() ? Qt::darkBlue : Qt::lightGray);
+    }
+};
+
+// A plain scene in a plain view, with cells side by side: cell i spans x 150i ... 150i + 120.
+struct PlainFixture
+{
+    explicit PlainFixture(bool objects)
+    {
+        for (int i = 0; i < 4; ++i)
+            add(objects ? static_cast<QGraphicsItem *>(new ObjectCell) : new Cell, i);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setSceneRect(0, 0, 600, 200);
+        view.resize(700, 300);
+        view.show();
+    }
+
+    QGraphicsItem *add(QGraphicsItem *cell, int column)
+    {
+        cell->setPos(150 * column, 0);
+        scene.addItem(cell);
+        return cell;
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&view); }
+    void click(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint pos = view.viewport()->mapTo(&view, view.mapFromScene(150 * column + 60, 60));
+        QTest::mouseClick(view.windowHandle(), Qt::LeftButton, modifiers, pos);
+    }
+    QGraphicsItem *at(int column) { return scene.itemAt(150 * column + 60, 60, QTransform()); }
+
+    QGraphicsSelectScene scene;
+    QGraphicsView view { &scene };
 };
 
 // Ten selectable cells in a 5 x 2 grid: cell c of row r spans x 20 + 150c ... 140 + 150c and
@@ -136,6 +181,12 @@ private Q_SLOTS:
     void setCurrentItem();
     void setSelectionMode();
     void selectionAreaOverride();
+    void deletedCurrentItem_data();
+    void deletedCurrentItem();
+    void newItemAtDeletedCurrentAddress();
+    void currentItemTakenOutOfScene_data();
+    void currentItemTakenOutOfScene();
+    void deleteSavedItemDuringPress();
 };
 
 void tst_QGraphicsSelectScene::defaults()
@@ -641,6 +692,139 @@ void tst_QGraphicsSelectScene::selectionAreaOverride()
     scene->areas.clear();
     view.viewport()->grab();
     QVERIFY(scene->areas.isEmpty());
+}
+
+void tst_QGraphicsSelectScene::deletedCurrentItem_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("objects");
+    for (const bool objects : { false, true }) {
+        const char *kind = objects ? "graphics objects" : "plain items";
+        QTest::addRow("single, %s", kind) << int(QGraphicsSelectScene::SingleSelection) << objects;
+        QTest::addRow("multi, %s", kind) << int(QGraphicsSelectScene::MultiSelection) << objects;
+        QTest::addRow("extended, %s", kind)
+            << int(QGraphicsSelectScene::ExtendedSelection) << objects;
+    }
+}
+
+// The host deletes the current item directly: the scene drops it without a signal, and every
+// later click, Shift-click and mode change works with the live items alone.
+void tst_QGraphicsSelectScene::deletedCurrentItem()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, objects);
+    PlainFixture f(objects);
+    QVERIFY(f.exposed());
+    f.scene.setSelectionMode(Mode(mode));
+    QSignalSpy spy(&f.scene, &QGraphicsSelectScene::currentItemChanged);
+    QSet<QGraphicsItem *> deleted;
+    const auto deleteCurrent = [&] {
+        QGraphicsItem *current = f.scene.currentItem();
+        deleted.insert(current);
+        delete current;
+        spy.clear();
+        return current != nullptr && f.scene.currentItem() == nullptr;
+    };
+    const auto signalledOnlyLiveItems = [&] {
+        for (const QList<QVariant> &arguments : std::as_const(spy)) {
+            if (deleted.contains(arguments.at(0).value<QGraphicsItem *>()) ||
+                deleted.contains(arguments.at(1).value<QGraphicsItem *>()))
+                return false;
+        }
+        return true;
+    };
+
+    f.scene.setCurrentItem(f.at(1));
+    QVERIFY(deleteCurrent());
+    f.click(0);
+    QCOMPARE(f.scene.currentItem(), f.at(0));
+    QCOMPARE(f.scene.selectedItems(), QList<QGraphicsItem *> { f.at(0) });
+    QVERIFY(signalledOnlyLiveItems());
+
+    QVERIFY(deleteCurrent());
+    f.click(2, Qt::ShiftModifier);
+    QCOMPARE(f.scene.currentItem(), f.at(2));
+    QCOMPARE(f.scene.selectedItems(), QList<QGraphicsItem *> { f.at(2) });
+    QVERIFY(signalledOnlyLiveItems());
+
+    QVERIFY(deleteCurrent());
+    for (const int next : { 0, 2, 3, 1 }) {
+        f.scene.setSelectionMode(Mode(next));
+        f.click(3);
+        f.click(3, Qt::ShiftModifier);
+    }
+    QVERIFY(signalledOnlyLiveItems());
+    QCOMPARE(f.scene.currentItem(), f.at(3));
+}
+
+// A new item may be allocated where the deleted current item was: it is not the current item.
+void tst_QGraphicsSelectScene::newItemAtDeletedCurrentAddress()
+{
+    PlainFixture f(false);
+    QVERIFY(f.exposed());
+    f.scene.setSelectionMode(QGraphicsSelectScene::SingleSelection);
+    QGraphicsItem *old = f.at(1);
+    f.scene.setCurrentItem(old);
+    delete old;
+    std::vector<std::unique_ptr<Cell>> misses;
+    Cell *cell = nullptr;
+    while (misses.size() < 64) {
+        cell = new Cell;
+        if (static_cast<QGraphicsItem *>(cell) == old)
+            break;
+        misses.emplace_back(cell);
+        cell = nullptr;
+    }
+    if (!cell)
+        QSKIP("the allocator never reuses a freed address at once (a sanitizer's quarantine)");
+    f.add(cell, 1);
+    QCOMPARE(f.scene.currentItem(), nullptr);
+    QSignalSpy spy(&f.scene, &QGraphicsSelectScene::currentItemChanged);
+    f.click(1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QGraphicsItem *>(), cell);
+    QCOMPARE(spy.at(0).at(1).value<QGraphicsItem *>(), nullptr);
+}
+
+void tst_QGraphicsSelectScene::currentItemTakenOutOfScene_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::newRow("plain item") << false;
+    QTest::newRow("graphics object") << true;
+}
+
+// A graphics object is known to be alive wherever it is; a plain item that left the scene
+// cannot be told from a deleted one, so it stops being current.
+void tst_QGraphicsSelectScene::currentItemTakenOutOfScene()
+{
+    QFETCH(bool, object);
+    PlainFixture f(object);
+    QGraphicsItem *item = f.at(2);
+    f.scene.setCurrentItem(item);
+    QSignalSpy spy(&f.scene, &QGraphicsSelectScene::currentItemChanged);
+    f.scene.removeItem(item);
+    QCOMPARE(f.scene.currentItem(), object ? item : nullptr);
+    f.scene.addItem(item);
+    QCOMPARE(f.scene.currentItem(), object ? item : nullptr);
+    QCOMPARE(spy.count(), 0);
+}
+
+// The host deletes a selected item while the button is held: the release toggles and restores
+// the live items only.
+void tst_QGraphicsSelectScene::deleteSavedItemDuringPress()
+{
+    PlainFixture f(false);
+    QVERIFY(f.exposed());
+    f.at(0)->setSelected(true);
+    f.at(3)->setSelected(true);
+    QGraphicsItem *kept = f.at(3);
+    const QPoint pos = f.view.viewport()->mapTo(&f.view, f.view.mapFromScene(360, 60));
+    QTest::mousePress(f.view.windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    delete f.at(0);
+    QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(f.scene.selectedItems().count(), 2);
+    QVERIFY(kept->isSelected() && f.at(2)->isSelected());
+    QCOMPARE(f.scene.currentItem(), f.at(2));
 }
 
 QTEST_MAIN(tst_QGraphicsSelectScene)

@@ -9,7 +9,8 @@
 #include <QtTest>
 
 // Seeds and run lengths of the randomized checks. QLUMOCONTROL_STRESS_SEED replays a
-// reported run; QLUMOCONTROL_STRESS_LONG=1 runs the long mode.
+// reported run; QLUMOCONTROL_STRESS_LONG=1 runs the long mode and QLUMOCONTROL_STRESS_STEPS=n
+// a model check of n operations.
 namespace Stress {
 
 inline quint32 seed()
@@ -29,6 +30,17 @@ inline qint64 runLength(qint64 ci, qint64 longRun)
     return longMode() ? longRun : ci;
 }
 
+// The operations of one share of a model check's run. A check runs 100,000 operations in all,
+// 10,000,000 in the long mode, or QLUMOCONTROL_STRESS_STEPS=n; `ciShare` is the part of the
+// 100,000 that this share runs in CI.
+inline qint64 modelSteps(qint64 ciShare)
+{
+    bool ok = false;
+    const qint64 total = qEnvironmentVariable("QLUMOCONTROL_STRESS_STEPS").toLongLong(&ok);
+    const qint64 all = ok && total > 0 ? total : runLength(100000, 10000000);
+    return all / 100000 * ciShare + all % 100000 * ciShare / 100000;
+}
+
 // Reports the seed of a failed randomized test function, so that the run can be replayed.
 class SeedReporter
 {
@@ -40,7 +52,13 @@ public:
             qWarning("randomized run failed: replay with QLUMOCONTROL_STRESS_SEED=%u (step %lld)",
                      m_seed, m_step);
     }
-    void setStep(qint64 step) { m_step = step; }
+    // Long runs report their progress every million steps, so a stopped run says how far it got.
+    void setStep(qint64 step)
+    {
+        m_step = step;
+        if (step > 0 && step % 1000000 == 0)
+            qInfo("seed %u: %lld steps done", m_seed, step);
+    }
 
 private:
     quint32 m_seed;

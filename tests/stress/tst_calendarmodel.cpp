@@ -84,7 +84,7 @@ void tst_CalendarModel::selectCalendar()
     QDate maximum(2099, 12, 31);
     QSignalSpy selections(&calendar, &QSelectCalendarWidget::selectionChanged);
 
-    const qint64 steps = Stress::runLength(60000, 6000000);
+    const qint64 steps = Stress::modelSteps(60000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
         const QDate before = calendar.selectedDate();
@@ -145,7 +145,7 @@ void tst_CalendarModel::calendarTimeWidget()
     QDateTimeEdit *edit = widget.findChild<QDateTimeEdit *>();
     QVERIFY(edit);
 
-    const qint64 steps = Stress::runLength(20000, 2000000);
+    const qint64 steps = Stress::modelSteps(20000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
         switch (random.below(7)) {
@@ -187,7 +187,7 @@ void tst_CalendarModel::sectionPopup()
     int changes = 0;
     connect(&popup, &QDateTimeSectionPopup::dateTimeSectionChanged, this, [&] { ++changes; });
 
-    const qint64 steps = Stress::runLength(20000, 2000000);
+    const qint64 steps = Stress::modelSteps(20000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
         switch (random.below(6)) {

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void sceneAtIntLimits_data();
     void sceneAtIntLimits();
     void nonFiniteMargins();
+    void destroyWithPendingSelection();
     void deleteCurrentItemFromSignal_data();
     void deleteCurrentItemFromSignal();
     void clearListFromSelectionChanged_data();
@@ -52,7 +53,7 @@ void tst_ListViewModel::randomOperations()
     Stress::SeedReporter reporter(seed);
     GeneratorSource source(seed);
     ListViewCheck::Driver driver;
-    const qint64 steps = Stress::runLength(100000, 10000000);
+    const qint64 steps = Stress::modelSteps(100000);
     QStringList recent;
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
@@ -141,6 +142,23 @@ void tst_ListViewModel::nonFiniteMargins()
     QVERIFY(qIsFinite(scene.x()) && qIsFinite(scene.y()));
     QVERIFY(qIsFinite(scene.width()) && qIsFinite(scene.height()));
     QVERIFY(qIsFinite(item->pos().x()) && qIsFinite(item->pos().y()));
+}
+
+// The scene, a child of the view, deletes the items still waiting on clearItemsLater() when only
+// the QWidget part of the view is left: their selection must not be relayed through it.
+void tst_ListViewModel::destroyWithPendingSelection()
+{
+    auto view = new QGraphicsListView;
+    view->resize(800, 600);
+    view->gotoPage(0);
+    auto item = new ListViewCheck::TrackedObjectItem(&registry(), QRectF(0, 0, 10, 10));
+    view->addItem(item);
+    item->setSelected(true);
+    view->clearItemsLater();
+    QSignalSpy relayed(view, &QGraphicsListView::selectionChanged);
+    delete view;
+    QCOMPARE(relayed.count(), 0);
+    QVERIFY(registry().alive().isEmpty());
 }
 
 namespace {

@@ -125,7 +125,8 @@ void tst_MonitorModel::randomOperations()
     const quint32 seed = Stress::seed();
     Stress::SeedReporter reporter(seed);
     std::mt19937 generator(seed + quint32(pool));
-    auto below = [&](int bound) { return int(generator() % quint32(bound)); };
+    // A view resized to 0 pixels gives a bound of 0: nothing to pick but 0.
+    auto below = [&](int bound) { return bound > 0 ? int(generator() % quint32(bound)) : 0; };
 
     CountingView view(pool);
     view.resize(640, 480);
@@ -135,7 +136,7 @@ void tst_MonitorModel::randomOperations()
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     QWidget foreign;
 
-    const qint64 steps = Stress::runLength(100000, 10000000) / 4;
+    const qint64 steps = Stress::modelSteps(25000);
     QString operation;
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
