@@ -32,6 +32,11 @@ class QLUMOCONTROL_EXPORT QCalendarTimeWidget : public QWidget
 
 public:
     QCalendarTimeWidget(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Destroys the widget. Nothing is emitted while it dies: a half-typed value that a
+        date-time field commits as it is hidden during the destruction reaches no signal.
+    */
+    ~QCalendarTimeWidget() override;
 
     void setEditMode(int mode);
     int editMode() const;

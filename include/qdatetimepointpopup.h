@@ -28,6 +28,11 @@ class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
 
 public:
     QDateTimePointPopup(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Destroys the popup. Nothing is emitted while it dies: a half-typed value that a
+        date-time field commits as it is hidden during the destruction reaches no signal.
+    */
+    ~QDateTimePointPopup() override;
 
     void setEditMode(int mode);
     int editMode() const;

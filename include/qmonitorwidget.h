@@ -6,6 +6,7 @@
 
 #include "qlumocontrol_global.h"
 
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSize>
 #include <QWidget>
@@ -62,8 +63,10 @@ private:
     void hideToolBar();
     void killHoverTimer();
 
-    QWidget *m_pDisplayWidget;
-    QWidget *m_pToolBar;
+    // Guarded: the host may delete the display widget it reads through displayWidget(), or the
+    // toolbar its factory made.
+    QPointer<QWidget> m_pDisplayWidget;
+    QPointer<QWidget> m_pToolBar;
     QSize m_sizeDisplay;
     int m_nToolBarPopupDelay;
     bool m_bAnimated;

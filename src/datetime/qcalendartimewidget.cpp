@@ -35,6 +35,16 @@ QCalendarTimeWidget::QCalendarTimeWidget(QWidget *parent, bool init)
         this->init();
 }
 
+QCalendarTimeWidget::~QCalendarTimeWidget()
+{
+    // The children outlive this destructor: hidden as the widget dies, a date-time field commits
+    // a pending edit and signals, and only the QWidget part of this object is left by then.
+    if (m_pSelectCalendarWidget)
+        disconnect(m_pSelectCalendarWidget, nullptr, this, nullptr);
+    if (m_pDateTimeEdit)
+        disconnect(m_pDateTimeEdit, nullptr, this, nullptr);
+}
+
 void QCalendarTimeWidget::setEditMode(int mode)
 {
     m_nEditMode = mode;

@@ -16,6 +16,14 @@ QDateTimePointPopup::QDateTimePointPopup(QWidget *parent, bool init)
         QPopup::init();
 }
 
+QDateTimePointPopup::~QDateTimePointPopup()
+{
+    // The children outlive this destructor: hidden as the widget dies, a date-time field commits
+    // a pending edit and signals, and only the QWidget part of this object is left by then.
+    if (m_pCalendarTimeWidget)
+        disconnect(m_pCalendarTimeWidget, nullptr, this, nullptr);
+}
+
 void QDateTimePointPopup::setEditMode(int mode)
 {
     m_pCalendarTimeWidget->setEditMode(mode);

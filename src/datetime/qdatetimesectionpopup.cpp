@@ -21,6 +21,16 @@ QDateTimeSectionPopup::QDateTimeSectionPopup(QWidget *parent, bool init)
         QPopup::init();
 }
 
+QDateTimeSectionPopup::~QDateTimeSectionPopup()
+{
+    // The children outlive this destructor: hidden as the widget dies, a date-time field commits
+    // a pending edit and signals, and only the QWidget part of this object is left by then.
+    if (m_pBeginWidget)
+        disconnect(m_pBeginWidget, nullptr, this, nullptr);
+    if (m_pEndWidget)
+        disconnect(m_pEndWidget, nullptr, this, nullptr);
+}
+
 void QDateTimeSectionPopup::setEditMode(int mode)
 {
     m_pBeginWidget->setEditMode(mode);

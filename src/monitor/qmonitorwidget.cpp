@@ -166,7 +166,9 @@ void QMonitorWidget::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_nTimerId)
         return;
     killHoverTimer();
-    showToolBar();
+    // The host may have deleted the toolbar while the hover delay ran.
+    if (m_pToolBar)
+        showToolBar();
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)

@@ -5,9 +5,15 @@
 #include "stresssupport.h"
 #include "widgetfactories.h"
 
+#include <qmonitorwidget.h>
+
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 // Every public widget created and destroyed many times (LeakSanitizer checks the sanitizer
 // build), and handlers that tear things down from inside the library's own signals.
@@ -24,6 +30,9 @@ private Q_SLOTS:
     void replaceScaledContent();
     void scaledAreaWithoutInit();
     void deleteDialogTitleWidget();
+    void deleteMonitorWidgetChildren();
+    void deleteWithPendingEdits_data();
+    void deleteWithPendingEdits();
 };
 
 void tst_Lifetimes::createAndDestroy_data()
@@ -168,6 +177,116 @@ void tst_Lifetimes::deleteDialogTitleWidget()
     QTest::mouseMove(&dialog, QPoint(40, 40));
     QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(40, 40));
     QCOMPARE(dialog.pos(), from);
+}
+
+namespace {
+
+class ToolBarCell : public QMonitorWidget
+{
+public:
+    ToolBarCell()
+    {
+        setAnimated(false);
+        setToolBarPopupDelay(0);
+        init();
+    }
+    QPointer<QWidget> toolBar;
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        toolBar = new QWidget(parent);
+        toolBar->resize(10, 24);
+        return toolBar;
+    }
+};
+
+} // namespace
+
+// The host deletes the display widget it read through displayWidget() and the toolbar its
+// factory made: resizing, hovering and painting the cell must not reach them.
+void tst_Lifetimes::deleteMonitorWidgetChildren()
+{
+    ToolBarCell cell;
+    cell.resize(320, 240);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    delete cell.displayWidget();
+    delete cell.toolBar.data();
+    QVERIFY(!cell.displayWidget());
+    cell.setDisplaySize(QSize(4, 3));
+    QEvent leave(QEvent::Leave);
+    for (int round = 0; round < 2; ++round) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(cell.mapToGlobal(QPoint(5, 5))));
+        QApplication::sendEvent(&cell, &enter);
+        QApplication::sendEvent(&cell, &leave);
+        cell.setToolBarVisible(round == 1);
+        cell.resize(200 + round, 100);
+    }
+    Widgets::exercise(&cell);
+}
+
+void tst_Lifetimes::deleteWithPendingEdits_data()
+{
+    QTest::addColumn<int>("maker");
+    const QVector<Widgets::Maker> makers = Widgets::makers();
+    const QStringList withFields = {
+        QStringLiteral("QEnterSpinBox"),         QStringLiteral("QPageNumberBar"),
+        QStringLiteral("QCalendarTimeWidget"),   QStringLiteral("QDateTimePointPopup"),
+        QStringLiteral("QDateTimeSectionPopup"), QStringLiteral("QDateTimePointEdit"),
+        QStringLiteral("QDateTimeSectionEdit")
+    };
+    for (int i = 0; i < makers.count(); ++i) {
+        if (withFields.contains(QLatin1String(makers.at(i).name)))
+            QTest::newRow(makers.at(i).name) << i;
+    }
+}
+
+// Every widget dies shown, its popup open, with a half-typed value in each spin box and
+// date-time field it shows: such a field commits the value as it is hidden, which happens while
+// its owner is being destroyed. No signal may reach an owner that is only half there.
+void tst_Lifetimes::deleteWithPendingEdits()
+{
+    QFETCH(int, maker);
+    QWidget *widget = Widgets::makers().at(maker).make();
+    widget->resize(400, 300);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    if (auto box = qobject_cast<QPopupBox *>(widget)) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(box->findChild<QDropDownPopup *>()->isVisible());
+    }
+    QList<QAbstractSpinBox *> fields = widget->findChildren<QAbstractSpinBox *>();
+    if (auto field = qobject_cast<QAbstractSpinBox *>(widget))
+        fields.append(field);
+    // Typed straight at each field: moving the focus would commit the edit of the last one.
+    int pending = 0;
+    for (QAbstractSpinBox *field : std::as_const(fields)) {
+        if (!field->isVisible())
+            continue;
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        ++pending;
+    }
+    QVERIFY(pending > 0);
+
+    // The library's own signals of the widget and of its popups, which die with it.
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QList<QObject *> owners { widget };
+    for (QDropDownPopup *popup : widget->findChildren<QDropDownPopup *>())
+        owners.append(popup);
+    for (QObject *owner : std::as_const(owners)) {
+        const QMetaObject *meta = owner->metaObject();
+        for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                spies.push_back(std::make_unique<QSignalSpy>(owner, meta->method(i)));
+        }
+    }
+    QPointer<QWidget> guard(widget);
+    delete widget;
+    QVERIFY(guard.isNull());
+    for (const auto &spy : spies)
+        QVERIFY2(spy->isEmpty(), spy->signal().constData());
 }
 
 QTEST_MAIN(tst_Lifetimes)
