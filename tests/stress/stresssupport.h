@@ -41,6 +41,15 @@ inline qint64 modelSteps(qint64 ciShare)
     return all / 100000 * ciShare + all % 100000 * ciShare / 100000;
 }
 
+// QtTest stops a test function after five minutes unless QTEST_FUNCTION_TIMEOUT says otherwise;
+// a long run takes longer. Set before main(), as QtTest reads it once when the run starts.
+inline const bool longRunTimeoutSet = [] {
+    const bool longRun = longMode() || qEnvironmentVariableIsSet("QLUMOCONTROL_STRESS_STEPS");
+    if (longRun && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return longRun;
+}();
+
 // Reports the seed of a failed randomized test function, so that the run can be replayed.
 class SeedReporter
 {
