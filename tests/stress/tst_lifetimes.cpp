@@ -9,7 +9,11 @@
 
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
+#include <QIcon>
+#include <QMap>
+#include <QPair>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +26,7 @@ class tst_Lifetimes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void createAndDestroy_data();
     void createAndDestroy();
     void closePopupFromValueSignal_data();
@@ -34,6 +39,39 @@ private Q_SLOTS:
     void deleteWithPendingEdits_data();
     void deleteWithPendingEdits();
 };
+
+namespace {
+
+// Qt's styles decode the PNG of a standard icon each time one is asked for, and every
+// QCalendarWidget asks for two as it is built: more than half of the time of making a calendar
+// page, and so of the loops below. The icons are Qt's; the loops keep one of each.
+class IconCachingStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool rightToLeft = (widget ? widget->layoutDirection()
+                                         : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const QPair<int, bool> key(int(icon), rightToLeft);
+        auto cached = m_icons.find(key);
+        if (cached == m_icons.end())
+            cached = m_icons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+        return *cached;
+    }
+
+private:
+    mutable QMap<QPair<int, bool>, QIcon> m_icons;
+};
+
+} // namespace
+
+void tst_Lifetimes::initTestCase()
+{
+    QApplication::setStyle(new IconCachingStyle);
+}
 
 void tst_Lifetimes::createAndDestroy_data()
 {
