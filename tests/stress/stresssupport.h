@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <QtTest>
 
+#include <cstdio>
+
 // Seeds and run lengths of the randomized checks. QLUMOCONTROL_STRESS_SEED replays a
 // reported run; QLUMOCONTROL_STRESS_LONG=1 runs the long mode and QLUMOCONTROL_STRESS_STEPS=n
 // a model check of n operations.
@@ -61,12 +63,13 @@ public:
             qWarning("randomized run failed: replay with QLUMOCONTROL_STRESS_SEED=%u (step %lld)",
                      m_seed, m_step);
     }
-    // Long runs report their progress every million steps, so a stopped run says how far it got.
+    // Long runs report their progress every million steps, so a stopped run says how far it got;
+    // past QtTest's warning limit only output that bypasses QtTest is still shown.
     void setStep(qint64 step)
     {
         m_step = step;
         if (step > 0 && step % 1000000 == 0)
-            qInfo("seed %u: %lld steps done", m_seed, step);
+            std::fprintf(stderr, "seed %u: %lld steps done\n", m_seed, step);
     }
 
 private:
