@@ -2,30 +2,84 @@
 # SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Builds the list view's fuzz target with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for a bounded time (seconds, default 120) starting
-# from the committed seed corpus. New inputs go to a scratch corpus beside the build; crashes
-# are written to the build directory. Usage: scripts/fuzz.sh [seconds] [libFuzzer options...]
-set -euo pipefail
+# Builds every fuzz target of tests/fuzz (the executables named fuzz_<name>) with clang's
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes each in turn from its
+# committed seed corpus (tests/fuzz/corpus_<name>, or tests/fuzz/corpus for the list view).
+# The time (seconds, default 120) is shared out evenly among the targets. New inputs go to a
+# scratch corpus per target beside the build, findings to build/fuzz/findings/<target>/.
+# Extra arguments go to libFuzzer (for instance -seed=1234 to replay a run).
+#
+# Usage: scripts/fuzz.sh [seconds] [libFuzzer options...]
+# Exits 0 when every target ran its time without a finding, non-zero otherwise.
+set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="${QLUMOCONTROL_BUILD_ROOT:-$root/build}/fuzz"
 seconds=${1:-120}
 shift || true
 
-"$root/scripts/setup-deps.sh"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQLUMOCONTROL_BUILD_DEMO=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-    "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target fuzz_qgraphicslistview
+# fuzz_build: configures and builds the library and every fuzz target; prints the targets.
+fuzz_build() {
+    local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    local targets
+    cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQLUMOCONTROL_BUILD_DEMO=OFF \
+        -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$flags" \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null || return 1
+    targets=$(cmake --build "$build_dir" --target help | grep -oE '\bfuzz_[A-Za-z0-9_]+\b' |
+        grep -v '_autogen$' | sort -u)
+    if [ -z "$targets" ]; then
+        echo "no fuzz target: clang's libFuzzer runtime was not found" >&2
+        return 1
+    fi
+    # shellcheck disable=SC2086
+    cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target $targets >&2 || return 1
+    echo "$targets"
+}
 
-corpus="$build_dir/corpus"
-mkdir -p "$corpus"
-cd "$build_dir"
+# fuzz_target <target> <seconds> [libFuzzer options...]: fuzzes one target; non-zero on a finding.
+fuzz_target() {
+    local target=$1 time=$2 name seeds corpus findings log status
+    shift 2
+    name=${target#fuzz_}
+    seeds="$root/tests/fuzz/corpus_$name"
+    [ -d "$seeds" ] || seeds="$root/tests/fuzz/corpus"
+    corpus="$build_dir/corpus/$target"
+    findings="$build_dir/findings/$target"
+    log="$build_dir/$target.log"
+    mkdir -p "$corpus" "$findings"
+    echo "=== $target: $time s from $seeds"
+    (cd "$build_dir" && "./tests/fuzz/$target" -max_total_time="$time" -max_len=2048 -timeout=20 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus" "$seeds") >"$log" 2>&1
+    status=$?
+    # The last status line (executions, coverage, corpus) and the final figures.
+    grep -E '^#[0-9]+' "$log" | tail -n 1
+    grep -m 1 -E '^stat::number_of_executed_units' "$log"
+    if [ "$status" -ne 0 ]; then
+        echo "$target: FINDING (exit status $status), see $log and $findings/"
+        grep -E 'ERROR|runtime error|fault:' "$log" | head -n 5
+    fi
+    return "$status"
+}
+
+"$root/scripts/setup-deps.sh" || exit 1
+command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++" >&2; exit 1; }
+targets=$(fuzz_build) || exit 1
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-exec ./tests/fuzz/fuzz_qgraphicslistview -max_total_time="$seconds" -max_len=2048 \
-    -timeout=20 "$@" "$corpus" "$root/tests/fuzz/corpus"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+count=$(echo "$targets" | wc -w)
+share=$(( seconds / count ))
+[ "$share" -ge 1 ] || share=1
+failed=()
+for target in $targets; do
+    fuzz_target "$target" "$share" "$@" || failed+=("$target")
+done
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "fuzzing found faults in: ${failed[*]}"
+    exit 1
+fi
+echo "fuzzing ran clean: $count target(s), $share s each"

@@ -6,8 +6,11 @@
 # UndefinedBehaviorSanitizer build, and the package consumer built against a
 # scratch install. With QLUMOCONTROL_QT6=1 in the environment it adds a Qt 6
 # pass: a normal Qt 6 build with the whole suite, and the Qt 6 package
-# installed beside the Qt 5 one, each found by its own consumer. Exits
-# non-zero if any step fails.
+# installed beside the Qt 5 one, each found by its own consumer. Each build
+# runs the model checks a second time with a seed taken from the commit, and
+# where clang's libFuzzer is at hand a short fuzzing run follows, seeded the
+# same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). Exits non-zero if any
+# step fails.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,20 +67,74 @@ lint() {
     reuse --root "$root" lint --quiet || { reuse --root "$root" lint | tail -n 20; return 1; }
 }
 
+# stress_seed: the second seed of the model checks, derived from the commit so that every commit
+# explores another sequence and a failure can be replayed from CI's log.
+stress_seed() {
+    local commit
+    commit=$(git -C "$root" rev-parse HEAD 2>/dev/null) || return 1
+    echo $(( 16#${commit:0:8} ))
+}
+
+# seeded_model_checks <build dir>: runs the model checks once more with the commit's seed.
+seeded_model_checks() {
+    local dir=$1 seed log
+    seed=$(stress_seed) || { echo "no git commit: the model checks ran with the fixed seed only"; return 0; }
+    log="$dir/ctest-seeded.log"
+    echo "model checks with QLUMOCONTROL_STRESS_SEED=$seed (from commit $(git -C "$root" rev-parse --short HEAD))"
+    QLUMOCONTROL_STRESS_SEED=$seed xvfb-run -a --server-args="-screen 0 1600x1200x24 -nolisten tcp" \
+        ctest --test-dir "$dir" -R '^tst_[a-z]+model$' --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+    local status=${PIPESTATUS[0]}
+    summaries+=("$(basename "$dir") seed $seed: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
+    return "$status"
+}
+
+# have_libfuzzer: whether clang++ can link a libFuzzer target here.
+have_libfuzzer() {
+    command -v clang++ >/dev/null || return 1
+    local probe
+    probe=$(mktemp -d)
+    printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+        'extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }' >"$probe/p.cpp"
+    clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1
+    local status=$?
+    rm -rf "$probe"
+    return "$status"
+}
+
+# fuzz_step: a bounded fuzzing run (QLUMOCONTROL_FUZZ_SECONDS, default 150, shared by the targets)
+# seeded from the commit, so that a finding can be replayed with the printed seed.
+fuzz_step() {
+    local seconds=${QLUMOCONTROL_FUZZ_SECONDS:-150} seed
+    seed=$(stress_seed) || seed=1
+    [ "$seed" -ne 0 ] || seed=1
+    echo "fuzzing for $seconds s with -seed=$seed (replay: scripts/fuzz.sh $seconds -seed=$seed)"
+    "$root/scripts/fuzz.sh" "$seconds" -seed="$seed"
+}
+
 step "lint" lint
 
 step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal tests" run_ctest "$build_root/normal"
+[[ " ${failures[*]-} " == *" normal build "* ]] ||
+    step "normal model checks, commit seed" seeded_model_checks "$build_root/normal"
 
 step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DQLUMOCONTROL_BUILD_DEMO=OFF \
     "-DCMAKE_CXX_FLAGS=$sanitize_flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitize_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize_flags"
 [[ " ${failures[*]-} " == *" sanitizer build "* ]] || step "sanitizer tests" run_ctest "$build_root/sanitize"
+[[ " ${failures[*]-} " == *" sanitizer build "* ]] ||
+    step "sanitizer model checks, commit seed" seeded_model_checks "$build_root/sanitize"
 
 if [ "$qt6" = 1 ]; then
     step "qt6 build" build "$build_root/qt6" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQT_MAJOR_VERSION=6
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 tests" run_ctest "$build_root/qt6"
+fi
+
+if have_libfuzzer; then
+    step "fuzz" fuzz_step
+else
+    echo "=== fuzz: skipped (no clang++ with libFuzzer)"
 fi
 
 # All packages share one scratch prefix, as they may on a user's machine.

@@ -58,7 +58,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     });
     // The application lives for the whole process, as a host's does. It is not a static:
     // Qt 6 crashes destroying one at exit, after Qt's own globals are gone; the replay main
-    // deletes it before returning.
+    // deletes it before returning. libFuzzer ends the process with exit(), which leaves it
+    // alive: deleting it from an exit handler instead frees Qt's objects only partly (the main
+    // thread's font cache goes after LeakSanitizer's check), which reads as leaks. What stays
+    // allocated is reachable, apart from fontconfig's own data (see scripts/lsan.supp).
     new QApplication(*argc, *argv);
     return 0;
 }
