@@ -23,6 +23,13 @@ class QGraphicsObject;
     show it in any QGraphicsView, set the mode with setSelectionMode() and follow
     currentItemChanged(), itemDoubleClicked() and QGraphicsScene::selectionChanged(). Shift
     range selection runs through the list order of the QGraphicsListView that shows the scene.
+
+    A current item that the host deletes is dropped without currentItemChanged(): currentItem()
+    returns null from then on. A QGraphicsObject stays current wherever it is until it dies; a
+    plain QGraphicsItem stays current while this scene holds it or the list view lists it, as a
+    plain item that left the scene cannot be told from a deleted one. To tell a new item at a
+    deleted item's address from the old one, the scene marks its current item in the item's
+    custom data under the key INT_MIN, which hosts leave to it.
 */
 class QLUMOCONTROL_EXPORT QGraphicsSelectScene : public QGraphicsScene
 {
