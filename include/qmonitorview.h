@@ -23,7 +23,9 @@ class QGridLayout;
     constructor. The layout is then chosen with setWidgetGridMode() or setWidgetGridRects();
     the user picks the current cell by clicking, swaps two cells by dragging one onto the other
     and toggles the current cell alone on the whole view by double-clicking. Layout changes
-    only show, hide and move the pooled widgets, they never create or destroy them.
+    only show, hide and move the pooled widgets, they never create or destroy them. The pooled
+    widgets belong to the view until it dies: a host changes what a cell shows, never deletes or
+    reparents a cell widget.
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {
