@@ -19,27 +19,20 @@
 
 namespace {
 
-class Cell : public QGraphicsItem
+// A selectable cell, as a plain item or as a graphics object.
+template<typename Item> class SelectableCell : public Item
 {
 public:
-    Cell() { setFlag(ItemIsSelectable); }
+    SelectableCell() { this->setFlag(QGraphicsItem::ItemIsSelectable); }
     QRectF boundingRect() const override { return QRectF(0, 0, 120, 130); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        painter->fillRect(boundingRect(), isSelected() ? Qt::darkBlue : Qt::lightGray);
+        painter->fillRect(boundingRect(), this->isSelected() ? Qt::darkBlue : Qt::lightGray);
     }
 };
 
-class ObjectCell : public QGraphicsObject
-{
-public:
-    ObjectCell() { setFlag(ItemIsSelectable); }
-    QRectF boundingRect() const override { return QRectF(0, 0, 120, 130); }
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
-    {
-        painter->fillRect(boundingRect(), isSelected() ? Qt::darkBlue : Qt::lightGray);
-    }
-};
+using Cell = SelectableCell<QGraphicsItem>;
+using ObjectCell = SelectableCell<QGraphicsObject>;
 
 // A plain scene in a plain view, with cells side by side: cell i spans x 150i ... 150i + 120.
 struct PlainFixture
