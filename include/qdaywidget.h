@@ -32,11 +32,26 @@ public:
 protected:
     void init();
 
+    /*!
+        Paints the cell of \a date in \a rect. In select display mode 1 the seven days of the
+        selected date's week, Monday to Sunday within the date range, are painted as selected;
+        the day numbers get the cell's whole width, so that two-digit days stay whole at large
+        fonts. Every other cell is painted by QCalendarWidget. A subclass that overrides it
+        decides its cells itself.
+    */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+#else
+    void paintCell(QPainter *painter, const QRect &rect, const QDate &date) const override;
+#endif
+
 private Q_SLOTS:
     void handleCurrentPageChanged(int nYear, int nMonth);
     void handleSelectionChanged();
 
 private:
+    bool isInSelectedWeek(const QDate &date) const;
+
     int m_nSelectDisplayMode;
 };
 

@@ -3,11 +3,10 @@
 
 #include "qcalendartimewidget.h"
 
+#include "qlumostylebackground_p.h"
 #include "qselectcalendarwidget.h"
 
 #include <QDateTimeEdit>
-#include <QPainter>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,10 +95,7 @@ void QCalendarTimeWidget::init()
 
 void QCalendarTimeWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this);
 }
 
 QSelectCalendarWidget *QCalendarTimeWidget::createSelectCalendarWidget(QWidget *parent)

@@ -3,9 +3,9 @@
 
 #include "qmonitorwidget.h"
 
+#include "qlumostylebackground_p.h"
+
 #include <QCursor>
-#include <QPainter>
-#include <QStyleOption>
 #include <QTimerEvent>
 
 namespace {
@@ -198,10 +198,7 @@ void QMonitorWidget::leaveEvent(QEvent *)
 
 void QMonitorWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this);
 }
 
 void QMonitorWidget::resizeEvent(QResizeEvent *)
