@@ -106,10 +106,13 @@ QSelectCalendarWidget *QCalendarTimeWidget::createSelectCalendarWidget(QWidget *
 void QCalendarTimeWidget::createUi()
 {
     m_pSelectCalendarWidget = createSelectCalendarWidget(this);
+    if (m_pSelectCalendarWidget->objectName().isEmpty())
+        m_pSelectCalendarWidget->setObjectName(QStringLiteral("qlumo_calendartime_calendar"));
     m_pSelectCalendarWidget->setFixedSize(m_pSelectCalendarWidget->size());
     m_pSelectCalendarWidget->setSelectMode(DayEditMode);
 
     m_pDateTimeEdit = new QDateTimeEdit(this);
+    m_pDateTimeEdit->setObjectName(QStringLiteral("qlumo_calendartime_edit"));
     m_pDateTimeEdit->setDisplayFormat(displayFormatOf(m_nEditMode));
     m_pDateTimeEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 

@@ -173,7 +173,8 @@ void tst_DefaultLook::textsFit_data()
     QTest::addColumn<QString>("catalogue");
     QTest::newRow("C") << "C" << QString();
     QTest::newRow("de_DE") << "de_DE" << QString();
-    QTest::newRow("zh_CN") << "zh_CN" << "qlumocontrol_zh_CN";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "qlumocontrol_zh_CN";
 }
 
 void tst_DefaultLook::textsFit()
@@ -327,7 +328,8 @@ void tst_DefaultLook::fieldsDrawFrameArrowAndFocus()
     const QColor window_ = window.palette().color(QPalette::Window);
     const int middle = unfocused.height() / 2;
     // A frame at the left edge, and an arrow's dark pixels near the right end.
-    QVERIFY(unfocused.pixelColor(0, middle) != window_ || unfocused.pixelColor(1, middle) != window_);
+    QVERIFY(unfocused.pixelColor(0, middle) != window_ ||
+            unfocused.pixelColor(1, middle) != window_);
     int arrowPixels = 0;
     for (int x = unfocused.width() - 20; x < unfocused.width() - 2; ++x) {
         for (int y = 2; y < unfocused.height() - 2; ++y)
