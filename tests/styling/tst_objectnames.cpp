@@ -93,7 +93,8 @@ QSet<QString> readmeNames()
     const QString text = QString::fromUtf8(readme.readAll());
     const int start = text.indexOf(QLatin1String("\n## Styling\n"));
     const int end = text.indexOf(QLatin1String("\n## "), start + 1);
-    const QString table = text.mid(start, end - start).section(QLatin1String("### Object names"), 1);
+    const QString table =
+        text.mid(start, end - start).section(QLatin1String("### Object names"), 1);
     // Only the table's first column: the example sheet below it uses the names again.
     QSet<QString> names;
     const QStringList lines = table.split(QLatin1Char('\n'));
@@ -137,7 +138,8 @@ void tst_ObjectNames::readmeListsTheWidgetsNames()
     unused.erase(std::remove_if(unused.begin(), unused.end(),
                                 [&](const QString &n) { return used.contains(n); }),
                  unused.end());
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the README: ") + missing.join(' ')));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("not in the README: ") + missing.join(' ')));
     QVERIFY2(unused.isEmpty(), qPrintable(QStringLiteral("not on a widget: ") + unused.join(' ')));
 }
 

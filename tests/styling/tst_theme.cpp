@@ -98,12 +98,10 @@ void tst_Theme::iconSetFollowsPalette()
     QVERIFY(dark.contains(QLatin1String(":/qlumocontrol/theme/icons/dark/first.svg")));
     QVERIFY(!light.contains(QLatin1String("@icons@")));
     // Both sets are compiled in and differ in colour.
-    const QImage lightIcon = QIcon(QStringLiteral(":/qlumocontrol/theme/icons/light/next.svg"))
-                                 .pixmap(16, 16)
-                                 .toImage();
-    const QImage darkIcon = QIcon(QStringLiteral(":/qlumocontrol/theme/icons/dark/next.svg"))
-                                .pixmap(16, 16)
-                                .toImage();
+    const QImage lightIcon =
+        QIcon(QStringLiteral(":/qlumocontrol/theme/icons/light/next.svg")).pixmap(16, 16).toImage();
+    const QImage darkIcon =
+        QIcon(QStringLiteral(":/qlumocontrol/theme/icons/dark/next.svg")).pixmap(16, 16).toImage();
     QVERIFY(!lightIcon.isNull() && !darkIcon.isNull());
     QVERIFY(lightIcon.pixelColor(8, 8).lightness() < darkIcon.pixelColor(8, 8).lightness());
 }
@@ -160,7 +158,8 @@ void tst_Theme::popupStaysOpaque()
     QVERIFY(!image.isNull());
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            QVERIFY2(qAlpha(image.pixel(x, y)) == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 }
 

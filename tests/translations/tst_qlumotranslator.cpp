@@ -66,16 +66,16 @@ void tst_QLumoTranslator::install_data()
     QTest::newRow("en_GB") << "en_GB" << true << english
                            << QStringList({ "Total: 300", "Page", "of 13" }) << "Previous";
     QTest::newRow("zh_CN") << "zh_CN" << true
-                           << QStringList({ "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
+                           << QStringList(
+                                  { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
                            << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一页";
     const QStringList source = { "Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday" };
-    QTest::newRow("de_DE: no catalogue") << "de_DE" << false << source
-                                         << QStringList({ "Total 300", "The", "/ 13 Page" })
-                                         << "Previous";
-    QTest::newRow("C: no catalogue") << "C" << false << source
-                                     << QStringList({ "Total 300", "The", "/ 13 Page" })
-                                     << "Previous";
+    QTest::newRow("de_DE: no catalogue")
+        << "de_DE" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
+        << "Previous";
+    QTest::newRow("C: no catalogue")
+        << "C" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" }) << "Previous";
 }
 
 void tst_QLumoTranslator::install()
