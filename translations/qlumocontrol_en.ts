@@ -104,6 +104,26 @@
         <source>/ 0 Page</source>
         <translation>of 0</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
 </context>
 <context>
     <name>QSelectCalendarWidget</name>

@@ -104,6 +104,26 @@
         <source>/ 0 Page</source>
         <translation>/ 0 页</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>末页</translation>
+    </message>
 </context>
 <context>
     <name>QSelectCalendarWidget</name>
@@ -170,12 +190,12 @@
     <message>
         <location line="+99"/>
         <source>Previous</source>
-        <translation>上一页</translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next</source>
-        <translation>下一页</translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <location line="+52"/>

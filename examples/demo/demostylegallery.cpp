@@ -118,7 +118,7 @@ QList<Piece> pieces()
 // Two editors side by side, then the four calendars, then the paging bar.
 QImage compose(const QList<Piece> &list)
 {
-    const QFontMetrics metrics = QApplication::fontMetrics();
+    const QFontMetrics metrics(QApplication::font());
     const int captionHeight = metrics.height() + 4;
     const QList<QList<int>> rows = { { 0, 1 }, { 2, 3, 4, 5 }, { 6 } };
     int width = 0;

@@ -251,9 +251,18 @@ QSpinBox *QPageNumberBar::gotoPageNumberSpinBox()
 
 QAbstractButton *QPageNumberBar::createPageButton(PageButton button, QWidget *parent)
 {
-    Q_UNUSED(button)
     Q_UNUSED(parent)
+    // No text or icon, so that a host's style sheet or the theme decides the look; the tooltip
+    // says what the bare button does.
+    static const char *const toolTips[] = {
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "First page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Previous page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Next page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Last page")
+    };
     auto *pushButton = new QPushButton(this);
+    if (button >= FirstPageButton && button <= LastPageButton)
+        pushButton->setToolTip(QPageNumberBarPrivate::tr(toolTips[button]));
     // In a dialog an auto-default button would also take the Enter that
     // confirms the page-number field, and move the page a second time.
     pushButton->setAutoDefault(false);

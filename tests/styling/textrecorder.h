@@ -14,8 +14,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <climits>
-
 // A paint device that keeps, for every text a widget tree draws into it, the text, its extent
 // and the clip it was drawn under, all in the device's coordinates: a text wider than its clip
 // is a text that the user sees cut.
@@ -50,18 +48,19 @@ protected:
             return m_size.height();
         case PdmDepth:
             return 32;
-        case PdmDevicePixelRatio:
-        case PdmDevicePixelRatioScaled:
-            return metric == PdmDevicePixelRatio ? 1 : int(devicePixelRatioFScale());
-        case PdmNumColors:
-            return INT_MAX;
         case PdmWidthMM:
         case PdmHeightMM:
             return qRound((metric == PdmWidthMM ? m_size.width() : m_size.height()) * 25.4 /
                           QGuiApplication::primaryScreen()->logicalDotsPerInch());
-        default:
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
             // Widgets lay their text out at the screen's resolution; so is it measured here.
             return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        default:
+            // The device pixel ratio (1) and what else a paint device reports of itself.
+            return QPaintDevice::metric(metric);
         }
     }
 

@@ -68,7 +68,7 @@ void tst_QLumoTranslator::install_data()
     QTest::newRow("zh_CN") << "zh_CN" << true
                            << QStringList(
                                   { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
-                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一页";
+                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
     const QStringList source = { "Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday" };
     QTest::newRow("de_DE: no catalogue")
