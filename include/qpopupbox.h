@@ -26,6 +26,10 @@ class QStyleOptionComboBox;
     on the screen horizontally. A subclass returns the popup from createDropDownPopup(),
     may return a button from createDropDownButton(), shows its value in popupLabel() and
     calls init() from its own constructor.
+
+    The box draws itself as a drop-down field: the style's combo-box frame (with its focus
+    frame) and, without a drop-down button, its arrow. A label too narrow for its text draws it
+    elided and shows the full text as its tooltip.
 */
 class QLUMOCONTROL_EXPORT QPopupBox : public QWidget
 {
