@@ -16,8 +16,8 @@
     Any page change that does not come with a new selection (the mouse wheel, for one) is undone.
     The select display mode tells whether single days (0) or whole weeks (1) are selected; in
     mode 1 every selection change repaints all cells and paintCell() marks the whole selected
-    week; a subclass's paintCell() override decides its cells itself. A subclass that needs its own set-up passes init = false and calls init() at
-    the end of its constructor.
+    week; a subclass's paintCell() override decides its cells itself. A subclass that needs its
+    own set-up passes init = false and calls init() at the end of its constructor.
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {
