@@ -6,6 +6,7 @@
 #include <QDateTimeSectionEdit>
 #include <QDateTimeSectionPopup>
 #include <QDayWidget>
+#include <QLumoTranslator>
 #include <QMonthWidget>
 #include <QPageNumberBar>
 #include <QSelectCalendarWidget>
@@ -13,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include "textrecorder.h"
@@ -38,9 +38,6 @@ private Q_SLOTS:
     void weekModePaintsWholeWeek();
     void fieldsDrawFrameArrowAndFocus();
     void shortenedCellShowsFullTextAsToolTip();
-
-private:
-    QTranslator m_translator;
 };
 
 namespace {
@@ -126,7 +123,7 @@ QList<QWidget *> widgetsToMeasure(QWidget *parent)
 
 void tst_DefaultLook::cleanup()
 {
-    QCoreApplication::removeTranslator(&m_translator);
+    QLumoTranslator::install(QLocale::c());
     QLocale::setDefault(QLocale::c());
     QApplication::setFont(QFont());
 }
@@ -169,23 +166,25 @@ void tst_DefaultLook::hostSheetRoundsPopupCorners()
 
 void tst_DefaultLook::textsFit_data()
 {
+    // The locale and whether the library has a catalogue for it.
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("catalogue");
-    QTest::newRow("C") << "C" << QString();
-    QTest::newRow("de_DE") << "de_DE" << QString();
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "qlumocontrol_zh_CN";
+    QTest::addColumn<bool>("catalogue");
+    QTest::newRow("C") << "C" << false;
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("de_DE") << "de_DE" << false;
+    QTest::newRow("zh_CN") << "zh_CN" << true;
 }
 
 void tst_DefaultLook::textsFit()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, catalogue);
+    QFETCH(bool, catalogue);
+#ifndef QLUMOCONTROL_HAS_CATALOGUES
+    if (catalogue)
+        QSKIP("The library is built without its catalogues");
+#endif
     QLocale::setDefault(QLocale(locale));
-    if (!catalogue.isEmpty()) {
-        QVERIFY(m_translator.load(catalogue, QStringLiteral(QLUMOCONTROL_TRANSLATIONS_DIR)));
-        QCoreApplication::installTranslator(&m_translator);
-    }
+    QCOMPARE(QLumoTranslator::install(), catalogue);
 
     QWidget window;
     const QList<QWidget *> widgets = widgetsToMeasure(&window);
