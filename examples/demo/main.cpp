@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         QStringLiteral("dir"));
     const QCommandLineOption language(
         QStringLiteral("lang"),
-        QStringLiteral("Show the library's texts in <language>, e.g. zh_CN."),
+        QStringLiteral("Show the library's texts in <language>, e.g. zh_CN or en_US."),
         QStringLiteral("language"));
     const QCommandLineOption noTheme(
         QStringLiteral("no-theme"),

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "textrecorder.h"
@@ -343,6 +344,17 @@ void tst_DefaultLook::fieldsDrawFrameArrowAndFocus()
 
 void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
 {
+    // A weekday label drawing a short name keeps its text and offers it as the tooltip.
+    QSelectCalendarWidget calendar;
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QLabel *sunday = calendar.findChild<QLabel *>("qlumo_calendar_weekday");
+    QVERIFY(sunday);
+    QCOMPARE(sunday->text(), QStringLiteral("Sunday"));
+    QVERIFY(sunday->fontMetrics().horizontalAdvance(sunday->text()) > sunday->width());
+    QTRY_COMPARE(sunday->toolTip(), QStringLiteral("Sunday"));
+
+    // A month cell drawing "Sep" shows "September" when the mouse rests on it.
     QMonthWidget months;
     months.setGridVisible(true);
     months.resize(196, 168);
@@ -356,6 +368,11 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
     if (shown == months.cellText(2, 0))
         QSKIP("September fits the cell at this font");
     QCOMPARE(shown, QLocale().monthName(9, QLocale::ShortFormat));
+    const QPoint cell(20, 140);
+    QHelpEvent help(QEvent::ToolTip, cell, months.mapToGlobal(cell));
+    QApplication::sendEvent(&months, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("September"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_DefaultLook)
