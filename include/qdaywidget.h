@@ -15,9 +15,9 @@
 
     Any page change that does not come with a new selection (the mouse wheel, for one) is undone.
     The select display mode tells whether single days (0) or whole weeks (1) are selected; in
-    mode 1 every selection change repaints all cells, so that a subclass's paintCell() can mark
-    the whole week. A subclass that needs its own set-up passes init = false and calls init() at
-    the end of its constructor.
+    mode 1 every selection change repaints all cells and paintCell() marks the whole selected
+    week; a subclass's paintCell() override decides its cells itself. A subclass that needs its
+    own set-up passes init = false and calls init() at the end of its constructor.
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {
@@ -32,11 +32,26 @@ public:
 protected:
     void init();
 
+    /*!
+        Paints the cell of \a date in \a rect. In select display mode 1 the seven days of the
+        selected date's week, Monday to Sunday within the date range, are painted as selected;
+        the day numbers get the cell's whole width, so that two-digit days stay whole at large
+        fonts. Every other cell is painted by QCalendarWidget. A subclass that overrides it
+        decides its cells itself.
+    */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+#else
+    void paintCell(QPainter *painter, const QRect &rect, const QDate &date) const override;
+#endif
+
 private Q_SLOTS:
     void handleCurrentPageChanged(int nYear, int nMonth);
     void handleSelectionChanged();
 
 private:
+    bool isInSelectedWeek(const QDate &date) const;
+
     int m_nSelectDisplayMode;
 };
 

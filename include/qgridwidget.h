@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class QFontMetrics;
 class QPainter;
 
 /*!
@@ -29,11 +30,44 @@ class QPainter;
 class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
 {
     Q_OBJECT
+    /*!
+        \property QGridWidget::cellColor
+        \brief The fill of the cells that are not current; white by default.
+
+        Like the other colour properties, a style sheet can set it, e.g.
+        \c{qproperty-cellColor: palette(base);}. Setting it repaints the grid.
+    */
+    Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
+    /*! \property QGridWidget::cellTextColor \brief The text colour of the cells that are not
+        current; black by default. */
+    Q_PROPERTY(QColor cellTextColor READ cellTextColor WRITE setCellTextColor)
+    /*! \property QGridWidget::currentCellColor \brief The fill of the current cell; black by
+        default. */
+    Q_PROPERTY(QColor currentCellColor READ currentCellColor WRITE setCurrentCellColor)
+    /*! \property QGridWidget::currentCellTextColor \brief The text colour of the current cell;
+        white by default. */
+    Q_PROPERTY(QColor currentCellTextColor READ currentCellTextColor WRITE setCurrentCellTextColor)
+    /*! \property QGridWidget::borderColor \brief The colour of the grid lines, as given to
+        setBorderColor(); invalid by default, which paints black. Setting it does not repaint. */
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
     QGridWidget(int rows, int columns, QWidget *parent);
 
     void setCell(int row, int column, QString text, QVariant data);
+    /*!
+        Gives the cell at \a row, \a column a shorter form of its text, drawn when the text is
+        wider than the cell (the month page gives "Sep" for "September"). cellText() keeps the
+        full text, which the cell then shows as its tooltip. setCell() clears the shorter form.
+        Neither repaints nor checks the cell address, as setCell().
+    */
+    void setCellShortText(int row, int column, const QString &text);
+    /*!
+        Returns the form of the cell's text that paintCell() draws in a cell \a width pixels
+        wide with \a metrics: the text, its shorter form or an elided text, whichever fits
+        first. The cell address is not checked.
+    */
+    QString cellDisplayText(int row, int column, const QFontMetrics &metrics, int width);
     QString cellText(int row, int column);
     QVariant cellData(int row, int column);
 
@@ -41,6 +75,25 @@ public:
     void setCurrentCell(int row, int column);
 
     void setBorderColor(QColor color);
+    /*! Returns the grid lines' colour as set by setBorderColor(). */
+    QColor borderColor() const;
+
+    /*! Returns the fill of the cells that are not current. */
+    QColor cellColor() const;
+    /*! Sets the fill of the cells that are not current to \a color and repaints. */
+    void setCellColor(const QColor &color);
+    /*! Returns the text colour of the cells that are not current. */
+    QColor cellTextColor() const;
+    /*! Sets the text colour of the cells that are not current to \a color and repaints. */
+    void setCellTextColor(const QColor &color);
+    /*! Returns the fill of the current cell. */
+    QColor currentCellColor() const;
+    /*! Sets the fill of the current cell to \a color and repaints. */
+    void setCurrentCellColor(const QColor &color);
+    /*! Returns the text colour of the current cell. */
+    QColor currentCellTextColor() const;
+    /*! Sets the text colour of the current cell to \a color and repaints. */
+    void setCurrentCellTextColor(const QColor &color);
     void setGridVisible(bool visible);
 
 Q_SIGNALS:
@@ -58,6 +111,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    /*!
+        Shows the full text of a cell that draws a shorter form as the tooltip; other events
+        go to QWidget::event().
+    */
+    bool event(QEvent *event) override;
 
     virtual void paintCell(QPainter *painter, int row, int column);
 
@@ -76,6 +134,11 @@ private:
     bool m_bPressed;
     int m_nCurrentRow;
     int m_nCurrentColumn;
+    QList<QString> m_listCellShortTexts;
+    QColor m_colorCell;
+    QColor m_colorCellText;
+    QColor m_colorCurrentCell;
+    QColor m_colorCurrentCellText;
 };
 
 #endif // QGRIDWIDGET_H

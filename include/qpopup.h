@@ -16,6 +16,11 @@
     pure virtual createUi(), for the content inside it. A subclass calls init() from its own
     constructor once its fields are set; createBackground() may be overridden to give the
     content a different background widget.
+
+    The popup window is translucent, so that a style sheet can round its corners. The default
+    background, a plain QWidget named \c qlumo_popup_background, therefore fills itself with
+    the palette's window colour unless a style sheet draws a background for it: without a host
+    theme the popup is opaque, also on X11 without a compositor.
 */
 class QLUMOCONTROL_EXPORT QPopup : public QWidget
 {

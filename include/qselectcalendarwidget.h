@@ -29,6 +29,11 @@ class QYearWidget;
     the user may go. A host sets the mode and limits, reads selectedDate() (or
     weekSelectedDayIn() in week mode) when selectionChanged() is emitted, and may replace the
     pages through the create...() factories in a subclass constructed with init = false.
+
+    The previous and next buttons show the style's arrows and the tooltips "Previous" and
+    "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
+    span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
+    names for style sheets.
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {

@@ -24,6 +24,10 @@ packages=(
     qttools5-dev qttools5-dev-tools
     xvfb xauth
     fonts-dejavu-core
+    # The tests measure the Chinese texts in a CJK font; the theme's SVG icons need Qt's SVG
+    # image plugin.
+    fonts-noto-cjk
+    libqt5svg5
     clang-format reuse
 )
 if [ "$want_qt6" = 1 ]; then
@@ -33,6 +37,7 @@ if [ "$want_qt6" = 1 ]; then
     packages+=(
         qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+        libqt6svg6
     )
 fi
 

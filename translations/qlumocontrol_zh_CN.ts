@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+67"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+70"/>
         <source>Begin Time</source>
         <translation>开始时间</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/calendar/qmonthwidget.cpp" line="+16"/>
+        <location filename="../src/calendar/qmonthwidget.cpp" line="+23"/>
         <source>January</source>
         <translation>一月</translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+53"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+57"/>
         <source>Total %1</source>
         <translation>共 %1 条</translation>
     </message>
@@ -104,11 +104,31 @@
         <source>/ 0 Page</source>
         <translation>/ 0 页</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>末页</translation>
+    </message>
 </context>
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+62"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+144"/>
         <source>Jan</source>
         <translation>1月</translation>
     </message>
@@ -168,7 +188,17 @@
         <translation>12月</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+99"/>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Sunday</source>
         <translation>周日</translation>
     </message>

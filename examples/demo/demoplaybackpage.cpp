@@ -54,14 +54,6 @@ DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     m_pPointEdit->setMinimumSize(200, 28);
     // The calendar has its own fixed size; in a layout it must say so.
     m_pCalendar->setFixedSize(m_pCalendar->size());
-    // Fields and calendar are styled containers: the host's style sheet frames them.
-    setStyleSheet(
-        QStringLiteral("QDateTimeSectionEdit, QDateTimePointEdit { background: white;"
-                       " border: 1px solid #8a8f99; border-radius: 3px; padding: 0 6px; }"
-                       "QSelectCalendarWidget { background: white; border: 1px solid #8a8f99; }"
-                       // The calendar's 196 x 192 pixels are laid out for a small font.
-                       "QSelectCalendarWidget, QSelectCalendarWidget * { font-size: 10px; }"));
-
     auto *search = new QGroupBox(tr("Search recordings"), this);
     auto *form = new QFormLayout(search);
     form->addRow(tr("Unit"), m_pEditModeBox);

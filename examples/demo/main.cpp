@@ -1,34 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "demostylegallery.h"
 #include "demowindow.h"
+
+#include <QLumoTranslator>
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
-
-namespace {
-
-// The library's catalogue: beside an installed demo first, then in the build tree.
-bool loadLibraryTranslation(QTranslator &translator, const QString &language)
-{
-    const QString name = QStringLiteral("qlumocontrol_") + language;
-    const QStringList directories = {
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral("../share/QLumoControl/translations")),
-        QStringLiteral(QLUMOCONTROL_DEMO_TRANSLATIONS_DIR),
-    };
-    for (const QString &directory : directories) {
-        if (translator.load(name, directory))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -41,24 +23,31 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("Render every page into <dir>/<page>.png and exit."), QStringLiteral("dir"));
+        QStringLiteral("Render every page into <dir>/<page>.png, and the look of the widgets"
+                       " bare and themed, light and dark, into <dir>/styling-*.png; then exit."),
+        QStringLiteral("dir"));
     const QCommandLineOption language(
         QStringLiteral("lang"),
-        QStringLiteral("Show the library's texts in <language>, e.g. zh_CN."),
+        QStringLiteral("Show the library's texts in <language>, e.g. zh_CN or en_US."),
         QStringLiteral("language"));
+    const QCommandLineOption noTheme(
+        QStringLiteral("no-theme"),
+        QStringLiteral("Show the bare library, without its default theme."));
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
     parser.addOption(screenshot);
     parser.addOption(language);
+    parser.addOption(noTheme);
+    parser.addOption(dark);
     parser.process(app);
 
-    QTranslator libraryTranslator;
     QTranslator qtTranslator;
     if (parser.isSet(language)) {
         const QString lang = parser.value(language);
-        if (!loadLibraryTranslation(libraryTranslator, lang)) {
+        // The library's catalogues are compiled into it.
+        if (!QLumoTranslator::install(QLocale(lang))) {
             QTextStream(stderr) << "No QLumoControl translation for " << lang << '\n';
             return 2;
         }
-        QApplication::installTranslator(&libraryTranslator);
         // Qt's own texts (standard dialog buttons) follow when Qt's catalogue is installed.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // Qt 6 renamed QLibraryInfo::location() to path().
@@ -70,6 +59,11 @@ int main(int argc, char *argv[])
             QApplication::installTranslator(&qtTranslator);
     }
 
+    if (parser.isSet(dark))
+        QApplication::setPalette(DemoStyleGallery::darkPalette());
+    const bool themed = !parser.isSet(noTheme);
+    DemoStyleGallery::setThemed(themed);
+
     DemoWindow window;
     window.resize(1000, 620);
     window.show();
@@ -78,7 +72,8 @@ int main(int argc, char *argv[])
         return app.exec();
 
     QString error;
-    if (!window.saveScreenshots(parser.value(screenshot), &error)) {
+    if (!window.saveScreenshots(parser.value(screenshot), &error) ||
+        !DemoStyleGallery::save(parser.value(screenshot), themed, &error)) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }

@@ -4,10 +4,13 @@
 #include "qgridwidget.h"
 
 #include "qlumoeventpos_p.h"
+#include "qlumofittext_p.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <cmath>
 #include <utility>
@@ -37,19 +40,37 @@ QGridWidget::QGridWidget(int rows, int columns, QWidget *parent)
       m_bGridVisible(false),
       m_bPressed(false),
       m_nCurrentRow(0),
-      m_nCurrentColumn(0)
+      m_nCurrentColumn(0),
+      m_colorCell(Qt::white),
+      m_colorCellText(Qt::black),
+      m_colorCurrentCell(Qt::black),
+      m_colorCurrentCellText(Qt::white)
 {
     m_listCells.reserve(m_nCellCount);
     m_listCellRects.reserve(m_nCellCount);
     for (int i = 0; i < m_nCellCount; ++i) {
         m_listCells.append(qMakePair(QString(), QVariant()));
         m_listCellRects.append(QRectF());
+        m_listCellShortTexts.append(QString());
     }
 }
 
 void QGridWidget::setCell(int row, int column, QString text, QVariant data)
 {
     m_listCells[index(row, column)] = qMakePair(text, data);
+    m_listCellShortTexts[index(row, column)].clear();
+}
+
+void QGridWidget::setCellShortText(int row, int column, const QString &text)
+{
+    m_listCellShortTexts[index(row, column)] = text;
+}
+
+QString QGridWidget::cellDisplayText(int row, int column, const QFontMetrics &metrics, int width)
+{
+    const QString &shortText = m_listCellShortTexts.at(index(row, column));
+    return QLumoFitText::fitted(metrics, width, cellText(row, column),
+                                shortText.isEmpty() ? QStringList() : QStringList(shortText));
 }
 
 QString QGridWidget::cellText(int row, int column)
@@ -83,6 +104,55 @@ void QGridWidget::setCurrentCell(int row, int column)
 void QGridWidget::setBorderColor(QColor color)
 {
     m_colorBorder = color;
+}
+
+QColor QGridWidget::borderColor() const
+{
+    return m_colorBorder;
+}
+
+QColor QGridWidget::cellColor() const
+{
+    return m_colorCell;
+}
+
+void QGridWidget::setCellColor(const QColor &color)
+{
+    m_colorCell = color;
+    update();
+}
+
+QColor QGridWidget::cellTextColor() const
+{
+    return m_colorCellText;
+}
+
+void QGridWidget::setCellTextColor(const QColor &color)
+{
+    m_colorCellText = color;
+    update();
+}
+
+QColor QGridWidget::currentCellColor() const
+{
+    return m_colorCurrentCell;
+}
+
+void QGridWidget::setCurrentCellColor(const QColor &color)
+{
+    m_colorCurrentCell = color;
+    update();
+}
+
+QColor QGridWidget::currentCellTextColor() const
+{
+    return m_colorCurrentCellText;
+}
+
+void QGridWidget::setCurrentCellTextColor(const QColor &color)
+{
+    m_colorCurrentCellText = color;
+    update();
 }
 
 void QGridWidget::setGridVisible(bool visible)
@@ -180,9 +250,28 @@ void QGridWidget::paintCell(QPainter *painter, int row, int column)
 {
     const QRectF rect = cellRect(row, column);
     const bool current = row == m_nCurrentRow && column == m_nCurrentColumn;
-    painter->fillRect(rect, QColor(current ? Qt::black : Qt::white));
-    painter->setPen(QColor(current ? Qt::white : Qt::black));
-    painter->drawText(rect, Qt::AlignCenter, cellText(row, column));
+    painter->fillRect(rect, current ? m_colorCurrentCell : m_colorCell);
+    painter->setPen(current ? m_colorCurrentCellText : m_colorCellText);
+    painter->drawText(rect, Qt::AlignCenter,
+                      cellDisplayText(row, column, painter->fontMetrics(), int(rect.width())));
+}
+
+bool QGridWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int row = rowAt(help->pos().y());
+    const int column = columnAt(help->pos().x());
+    if (isGridVaild(row, column)) {
+        const QRectF rect = cellRect(row, column);
+        const QString text = cellText(row, column);
+        if (cellDisplayText(row, column, fontMetrics(), int(rect.width())) != text) {
+            QToolTip::showText(help->globalPos(), text, this, rect.toAlignedRect());
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 QSizeF QGridWidget::cellSize()

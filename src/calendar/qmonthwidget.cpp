@@ -3,6 +3,8 @@
 
 #include "qmonthwidget.h"
 
+#include <QLocale>
+
 #include <limits>
 
 namespace {
@@ -82,9 +84,12 @@ bool QMonthWidget::isInLimits(const QDate &date)
 void QMonthWidget::updateCell(int year)
 {
     for (int i = 0; i < MonthCount; ++i) {
-        if (isInLimits(QDate(year, i + 1, 1)))
+        if (isInLimits(QDate(year, i + 1, 1))) {
             setCell(i / ColumnCount, i % ColumnCount, m_listMonthNames.at(i), QVariant(i + 1));
-        else
+            // Drawn where the full name is wider than the cell ("September" at most fonts).
+            setCellShortText(i / ColumnCount, i % ColumnCount,
+                             locale().monthName(i + 1, QLocale::ShortFormat));
+        } else
             setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
     }
     update();

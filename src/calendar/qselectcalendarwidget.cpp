@@ -4,15 +4,19 @@
 #include "qselectcalendarwidget.h"
 
 #include "qdaywidget.h"
+#include "qlumofittext_p.h"
+#include "qlumostylebackground_p.h"
 #include "qmonthwidget.h"
 #include "qyearwidget.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QTableView>
 
 namespace {
@@ -24,12 +28,87 @@ enum SelectMode { YearMode = 0, MonthMode = 1, WeekMode = 2, DayMode = 3 };
 const QDate DefaultMinimumDate(1900, 1, 1);
 const QDate DefaultMaximumDate(2099, 12, 31);
 
-QPushButton *createTitleButton(QWidget *parent, const QRect &geometry)
+// A title button. It draws the style's arrow while it has no text or icon of its own (the
+// previous and next buttons), and draws a text wider than the style's contents area across the
+// whole button in a font made small enough: a year or a year span has no shorter form. It adds
+// no meta-object, so that it is a QPushButton to findChild(), metaObject() and style sheets
+// (which can restyle the arrow as the button's ::left-arrow or ::right-arrow).
+class TitleButton : public QPushButton
 {
-    auto *button = new QPushButton(parent);
+public:
+    TitleButton(QStyle::PrimitiveElement arrow, QWidget *parent)
+        : QPushButton(parent), m_eArrow(arrow)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= contents.width()) {
+            QPushButton::paintEvent(event);
+            if (text().isEmpty() && icon().isNull() && m_eArrow != QStyle::PE_CustomBase)
+                paintArrow();
+            return;
+        }
+        option.text.clear();
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = rect().adjusted(2, 0, -2, 0);
+        const QFont font = QLumoFitText::fittedFont(this->font(), text(), area.width());
+        painter.setFont(font);
+        painter.drawItemText(area, Qt::AlignCenter, palette(), isEnabled(),
+                             QLumoFitText::fitted(QFontMetrics(font), area.width(), text()),
+                             QPalette::ButtonText);
+    }
+
+private:
+    // The buttons are far narrower than a default icon: the arrow takes the width it gets,
+    // inside a one-pixel margin, and is kept square.
+    void paintArrow()
+    {
+        const QRect area = rect().adjusted(1, 1, -1, -1);
+        const int side = qMin(area.width(), area.height());
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = QRect(0, 0, side, side);
+        option.rect.moveCenter(area.center());
+        if (isDown())
+            option.state |= QStyle::State_Sunken;
+        QPainter painter(this);
+        style()->drawPrimitive(m_eArrow, &option, &painter, this);
+    }
+
+    QStyle::PrimitiveElement m_eArrow;
+};
+
+QPushButton *setUpTitleButton(QPushButton *button, const QRect &geometry, const char *name)
+{
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
+    button->setObjectName(QLatin1String(name));
     return button;
+}
+
+QPushButton *createTitleButton(QWidget *parent, const QRect &geometry, const char *name)
+{
+    return setUpTitleButton(new TitleButton(QStyle::PE_CustomBase, parent), geometry, name);
+}
+
+QPushButton *createArrowButton(QStyle::PrimitiveElement arrow, QWidget *parent,
+                               const QRect &geometry, const char *name)
+{
+    return setUpTitleButton(new TitleButton(arrow, parent), geometry, name);
+}
+
+// Pages from the factories keep a name that a subclass gave them.
+void nameIfUnnamed(QWidget *widget, const char *name)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QLatin1String(name));
 }
 
 // The calendar's view keeps every column at least as wide as its header's minimum section size:
@@ -149,10 +228,7 @@ QDayWidget *QSelectCalendarWidget::createDayWidget(QWidget *parent)
 
 void QSelectCalendarWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this);
 }
 
 void QSelectCalendarWidget::hideEvent(QHideEvent *)
@@ -164,28 +240,38 @@ void QSelectCalendarWidget::createUi()
 {
     resize(196, 192);
 
-    m_pPreviousButton = createTitleButton(this, QRect(0, 0, 9, 24));
-    m_pNextButton = createTitleButton(this, QRect(187, 0, 9, 24));
-    m_pYearSectionButton = createTitleButton(this, QRect(58, 0, 80, 24));
-    m_pYearButton = createTitleButton(this, QRect(24, 0, 35, 24));
-    m_pMonthButton = createTitleButton(this, QRect(137, 0, 35, 24));
+    m_pPreviousButton = createArrowButton(QStyle::PE_IndicatorArrowLeft, this, QRect(0, 0, 9, 24),
+                                          "qlumo_calendar_previous");
+    m_pPreviousButton->setToolTip(tr("Previous"));
+    m_pNextButton = createArrowButton(QStyle::PE_IndicatorArrowRight, this, QRect(187, 0, 9, 24),
+                                      "qlumo_calendar_next");
+    m_pNextButton->setToolTip(tr("Next"));
+    m_pYearSectionButton =
+        createTitleButton(this, QRect(58, 0, 80, 24), "qlumo_calendar_yearsection");
+    m_pYearButton = createTitleButton(this, QRect(24, 0, 35, 24), "qlumo_calendar_year");
+    m_pMonthButton = createTitleButton(this, QRect(137, 0, 35, 24), "qlumo_calendar_month");
 
     m_pYearWidget = createYearWidget(this);
     m_pYearWidget->setGeometry(0, 24, 196, 168);
+    nameIfUnnamed(m_pYearWidget, "qlumo_calendar_yearpage");
     m_pMonthWidget = createMonthWidget(this);
     m_pMonthWidget->setGeometry(0, 24, 196, 168);
+    nameIfUnnamed(m_pMonthWidget, "qlumo_calendar_monthpage");
 
     m_pWeekWidget = new QWidget(this);
     m_pWeekWidget->setGeometry(0, 24, 196, 24);
+    m_pWeekWidget->setObjectName(QStringLiteral("qlumo_calendar_weekdays"));
     for (int i = 0; i < 7; ++i) {
-        auto *label = new QLabel(m_pWeekWidget);
+        auto *label = new QLumoFitLabel(m_pWeekWidget);
         label->setGeometry(i * 28, 0, 28, 24);
         label->setAlignment(Qt::AlignCenter);
+        label->setObjectName(QStringLiteral("qlumo_calendar_weekday"));
         m_listWeekLabels.append(label);
     }
 
     m_pDayWidget = createDayWidget(this);
     m_pDayWidget->setGeometry(0, 48, 196, 144);
+    nameIfUnnamed(m_pDayWidget, "qlumo_calendar_daypage");
     fitDayColumns(m_pDayWidget);
     m_pDayWidget->setFocusPolicy(Qt::NoFocus);
 
@@ -213,8 +299,22 @@ void QSelectCalendarWidget::initializationUi()
 
     const QStringList weekdays = { tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
                                    tr("Thursday"), tr("Friday"), tr("Saturday") };
-    for (int i = 0; i < m_listWeekLabels.size(); ++i)
-        m_listWeekLabels.at(i)->setText(weekdays.at(i));
+    // The strip's 28 pixels hold few full names: the label then draws the locale's short or
+    // narrow name (Qt counts Sunday as day 7).
+    const QLocale locale = this->locale();
+    for (int i = 0; i < m_listWeekLabels.size(); ++i) {
+        QLabel *label = m_listWeekLabels.at(i);
+        label->setText(weekdays.at(i));
+        const int day = i == 0 ? 7 : i;
+        const QString shortName = locale.dayName(day, QLocale::ShortFormat);
+        QString narrowName = locale.dayName(day, QLocale::NarrowFormat);
+        // The C locale's narrow names are digits, and the system locale may repeat the short
+        // name: the short name's first letter then stands in for the narrow name.
+        if (narrowName.isEmpty() || narrowName.at(0).isDigit() ||
+            narrowName.size() >= shortName.size())
+            narrowName = shortName.left(1);
+        static_cast<QLumoFitLabel *>(label)->setShorterForms({ shortName, narrowName });
+    }
 
     m_pDayWidget->setNavigationBarVisible(false);
     m_pDayWidget->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);

@@ -3,11 +3,10 @@
 
 #include "qcalendartimewidget.h"
 
+#include "qlumostylebackground_p.h"
 #include "qselectcalendarwidget.h"
 
 #include <QDateTimeEdit>
-#include <QPainter>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,10 +105,7 @@ void QCalendarTimeWidget::init()
 
 void QCalendarTimeWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this);
 }
 
 QSelectCalendarWidget *QCalendarTimeWidget::createSelectCalendarWidget(QWidget *parent)
@@ -120,10 +116,13 @@ QSelectCalendarWidget *QCalendarTimeWidget::createSelectCalendarWidget(QWidget *
 void QCalendarTimeWidget::createUi()
 {
     m_pSelectCalendarWidget = createSelectCalendarWidget(this);
+    if (m_pSelectCalendarWidget->objectName().isEmpty())
+        m_pSelectCalendarWidget->setObjectName(QStringLiteral("qlumo_calendartime_calendar"));
     m_pSelectCalendarWidget->setFixedSize(m_pSelectCalendarWidget->size());
     m_pSelectCalendarWidget->setSelectMode(DayEditMode);
 
     m_pDateTimeEdit = new QDateTimeEdit(this);
+    m_pDateTimeEdit->setObjectName(QStringLiteral("qlumo_calendartime_edit"));
     m_pDateTimeEdit->setDisplayFormat(displayFormatOf(m_nEditMode));
     m_pDateTimeEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 

@@ -59,6 +59,8 @@ QCalendarTimeWidget *QDateTimePointPopup::createCalendarTimeWidget(QWidget *pare
 void QDateTimePointPopup::createUi(QWidget *background)
 {
     m_pCalendarTimeWidget = createCalendarTimeWidget(background);
+    if (m_pCalendarTimeWidget->objectName().isEmpty())
+        m_pCalendarTimeWidget->setObjectName(QStringLiteral("qlumo_pointpopup_calendartime"));
 
     QVBoxLayout *layout = new QVBoxLayout(background);
     layout->setSizeConstraint(QLayout::SetFixedSize);

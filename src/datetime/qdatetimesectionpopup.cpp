@@ -81,6 +81,12 @@ void QDateTimeSectionPopup::createUi(QWidget *background)
     m_pEndLabel = new QLabel(tr("End Time"), background);
     m_pBeginWidget = createCalendarTimeWidget(background);
     m_pEndWidget = createCalendarTimeWidget(background);
+    m_pBeginLabel->setObjectName(QStringLiteral("qlumo_sectionpopup_begincaption"));
+    m_pEndLabel->setObjectName(QStringLiteral("qlumo_sectionpopup_endcaption"));
+    if (m_pBeginWidget->objectName().isEmpty())
+        m_pBeginWidget->setObjectName(QStringLiteral("qlumo_sectionpopup_begin"));
+    if (m_pEndWidget->objectName().isEmpty())
+        m_pEndWidget->setObjectName(QStringLiteral("qlumo_sectionpopup_end"));
 
     QGridLayout *layout = new QGridLayout(background);
     layout->setSizeConstraint(QLayout::SetFixedSize);

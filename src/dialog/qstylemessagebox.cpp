@@ -14,7 +14,9 @@ QMap<QMessageBox::Icon, QPixmap> QStyleMessageBox::m_mapIconStyle;
 QStyleMessageBox::QStyleMessageBox(QWidget *parent) : QCustomDialog(parent)
 {
     QWidget *titleBar = new QWidget(this);
+    titleBar->setObjectName(QStringLiteral("qlumo_messagebox_titlebar"));
     m_pTitleLabel = new QLabel(titleBar);
+    m_pTitleLabel->setObjectName(QStringLiteral("qlumo_messagebox_title"));
     QHBoxLayout *titleLayout = new QHBoxLayout(titleBar);
     titleLayout->addWidget(m_pTitleLabel);
     setTitleWidget(titleBar);
@@ -22,15 +24,18 @@ QStyleMessageBox::QStyleMessageBox(QWidget *parent) : QCustomDialog(parent)
     // Standard icons are rendered at the label's size, so it has its final size from the start
     // rather than the default size of a widget that has not been laid out yet.
     m_pIconLabel = new QLabel(this);
+    m_pIconLabel->setObjectName(QStringLiteral("qlumo_messagebox_icon"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     m_pIconLabel->setFixedSize(iconSize, iconSize);
     m_pIconLabel->setAlignment(Qt::AlignCenter);
     m_pIconLabel->hide();
 
     m_pTextLabel = new QLabel(this);
+    m_pTextLabel->setObjectName(QStringLiteral("qlumo_messagebox_text"));
     m_pTextLabel->setWordWrap(true);
 
     m_pButtonBox = new QDialogButtonBox(Qt::Horizontal, this);
+    m_pButtonBox->setObjectName(QStringLiteral("qlumo_messagebox_buttons"));
 
     QHBoxLayout *messageLayout = new QHBoxLayout;
     messageLayout->addWidget(m_pIconLabel, 0, Qt::AlignTop);

@@ -3,9 +3,9 @@
 
 #include "qmonitorwidget.h"
 
+#include "qlumostylebackground_p.h"
+
 #include <QCursor>
-#include <QPainter>
-#include <QStyleOption>
 #include <QTimerEvent>
 
 namespace {
@@ -100,10 +100,15 @@ void QMonitorWidget::createUi()
     m_pDisplayWidget = createDisplayWidget(this);
     if (!m_pDisplayWidget)
         m_pDisplayWidget = new QWidget(this);
+    // The host's widgets keep the names the host gave them.
+    if (m_pDisplayWidget->objectName().isEmpty())
+        m_pDisplayWidget->setObjectName(QStringLiteral("qlumo_monitor_display"));
     resizeDisplayWidget();
 
     m_pToolBar = createToolBar(this);
     if (m_pToolBar) {
+        if (m_pToolBar->objectName().isEmpty())
+            m_pToolBar->setObjectName(QStringLiteral("qlumo_monitor_toolbar"));
         m_pToolBar->resize(width(), m_pToolBar->height());
         m_pToolBar->move(0, -m_pToolBar->height());
     }
@@ -200,10 +205,7 @@ void QMonitorWidget::leaveEvent(QEvent *)
 
 void QMonitorWidget::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this);
 }
 
 void QMonitorWidget::resizeEvent(QResizeEvent *)

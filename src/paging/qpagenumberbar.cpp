@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,7 @@ void QPageNumberBar::init()
     d->m_pPreviousPageButton = createPageButton(PreviousPageButton, this);
     d->m_pNextPageButton = createPageButton(NextPageButton, this);
     d->m_pLastPageButton = createPageButton(LastPageButton, this);
+    d->nameParts();
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -208,6 +210,25 @@ void QPageNumberBar::init()
         d->updateUi();
 }
 
+// A factory's button keeps the name its subclass gave it.
+void QPageNumberBarPrivate::nameParts()
+{
+    const std::pair<QWidget *, const char *> parts[] = {
+        { m_pTotalLabel, "qlumo_pagingbar_total" },
+        { m_pPagePrefixLabel, "qlumo_pagingbar_prefix" },
+        { m_pPageCountLabel, "qlumo_pagingbar_pagecount" },
+        { m_pPageNumberSpinBox, "qlumo_pagingbar_field" },
+        { m_pFirstPageButton, "qlumo_pagingbar_first" },
+        { m_pPreviousPageButton, "qlumo_pagingbar_previous" },
+        { m_pNextPageButton, "qlumo_pagingbar_next" },
+        { m_pLastPageButton, "qlumo_pagingbar_last" },
+    };
+    for (const auto &part : parts) {
+        if (part.first && part.first->objectName().isEmpty())
+            part.first->setObjectName(QLatin1String(part.second));
+    }
+}
+
 QAbstractButton *QPageNumberBar::pageButton(PageButton button)
 {
     switch (button) {
@@ -230,9 +251,18 @@ QSpinBox *QPageNumberBar::gotoPageNumberSpinBox()
 
 QAbstractButton *QPageNumberBar::createPageButton(PageButton button, QWidget *parent)
 {
-    Q_UNUSED(button)
     Q_UNUSED(parent)
+    // No text or icon, so that a host's style sheet or the theme decides the look; the tooltip
+    // says what the bare button does.
+    static const char *const toolTips[] = {
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "First page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Previous page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Next page"),
+        QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Last page")
+    };
     auto *pushButton = new QPushButton(this);
+    if (button >= FirstPageButton && button <= LastPageButton)
+        pushButton->setToolTip(QPageNumberBarPrivate::tr(toolTips[button]));
     // In a dialog an auto-default button would also take the Enter that
     // confirms the page-number field, and move the page a second time.
     pushButton->setAutoDefault(false);

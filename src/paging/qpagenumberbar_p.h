@@ -31,6 +31,8 @@ public:
     // the page number consistent with the counts and shows the result.
     void setNumbers(uint recordCount, uint pageMaxItemCount, uint pageNum);
     void updateUi();
+    // Names the children for style sheets (qlumo_pagingbar_*), once init() has built them.
+    void nameParts();
 
     QPageNumberBar *q;
     QLabel *m_pTotalLabel = nullptr;

@@ -3,6 +3,8 @@
 
 #include "qpopup.h"
 
+#include "popup/qpopupbackground_p.h"
+
 #include <QGridLayout>
 
 QPopup::QPopup(QWidget *parent) : QWidget(parent), m_pBackground(nullptr)
@@ -31,5 +33,5 @@ QWidget *QPopup::backgroundWidget() const
 
 QWidget *QPopup::createBackground(QWidget *parent)
 {
-    return new QWidget(parent);
+    return new QPopupBackground(parent);
 }

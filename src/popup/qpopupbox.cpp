@@ -5,6 +5,8 @@
 
 #include "popup/qpopupbox_p.h"
 #include "qdropdownpopup.h"
+#include "qlumofittext_p.h"
+#include "qlumostylebackground_p.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -12,7 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOption>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 QPopupBoxPrivate::QPopupBoxPrivate(QPopupBox *box)
     : q(box), m_pLabel(nullptr), m_pDropDownButton(nullptr), m_pDropDownPopup(nullptr)
@@ -28,8 +31,11 @@ QPopupBox::~QPopupBox()
 
 void QPopupBox::init()
 {
-    d->m_pLabel = new QLabel(this);
+    d->m_pLabel = new QLumoFitLabel(this);
     d->m_pLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->m_pLabel->setObjectName(QStringLiteral("qlumo_popupbox_label"));
+    // The label lies on the field's edit area, which the style fills with the base colour.
+    d->m_pLabel->setForegroundRole(QPalette::Text);
 
     QHBoxLayout *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +45,8 @@ void QPopupBox::init()
     d->m_pDropDownButton = createDropDownButton(this);
     if (d->m_pDropDownButton) {
         d->m_pDropDownButton->setFocusPolicy(Qt::NoFocus);
+        if (d->m_pDropDownButton->objectName().isEmpty())
+            d->m_pDropDownButton->setObjectName(QStringLiteral("qlumo_popupbox_button"));
         layout->addWidget(d->m_pDropDownButton);
         connect(d->m_pDropDownButton, &QAbstractButton::pressed, this, &QPopupBox::showPopup);
     }
@@ -46,6 +54,7 @@ void QPopupBox::init()
     d->m_pDropDownPopup = createDropDownPopup(this);
 
     setFocusPolicy(Qt::StrongFocus);
+    updateLabelMargins();
 }
 
 QLabel *QPopupBox::popupLabel() const
@@ -62,10 +71,57 @@ void QPopupBox::mousePressEvent(QMouseEvent *event)
 
 void QPopupBox::paintEvent(QPaintEvent *)
 {
-    QStyleOption option(1, QStyleOption::SO_Default);
-    option.initFrom(this);
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QLumoStyleBackground::paint(this, &painter);
+    QStyleOptionComboBox option;
+    initFieldOption(&option);
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+}
+
+void QPopupBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateLabelMargins();
+}
+
+void QPopupBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        updateLabelMargins();
+}
+
+// Drawn as QDateTimeEdit draws its calendar-popup field: an editable combo box, whose frame
+// reads as a field rather than as a button. A drop-down button of the subclass's stands in for
+// the arrow.
+void QPopupBox::initFieldOption(QStyleOptionComboBox *option) const
+{
+    option->initFrom(this);
+    option->editable = true;
+    option->frame = true;
+    option->subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField;
+    if (!d->m_pDropDownButton)
+        option->subControls |= QStyle::SC_ComboBoxArrow;
+    if (d->m_pDropDownPopup && d->m_pDropDownPopup->isVisible())
+        option->state |= QStyle::State_On;
+}
+
+void QPopupBox::updateLabelMargins()
+{
+    if (!d->m_pLabel)
+        return;
+    QStyleOptionComboBox option;
+    initFieldOption(&option);
+    const QRect box = rect();
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int left = qMax(0, field.left() - box.left());
+    // The arrow lies right of the field; a button of the subclass's lies beside the label.
+    const int right = d->m_pDropDownButton ? left : qMax(0, box.right() - field.right());
+    const QMargins margins(left, qMax(0, field.top() - box.top()), right,
+                           qMax(0, box.bottom() - field.bottom()));
+    if (d->m_pLabel->contentsMargins() != margins)
+        d->m_pLabel->setContentsMargins(margins);
 }
 
 QAbstractButton *QPopupBox::createDropDownButton(QWidget *)

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void initTestCase();
     void page_data();
     void page();
+    void stylingVariantsDiffer();
+    void noThemeShowsTheBareLibrary();
     void unknownLanguageFails();
 
 private:
@@ -48,8 +50,9 @@ void tst_DemoScreenshots::initTestCase()
 void tst_DemoScreenshots::page_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "monitor-wall", "camera-list", "playback-search", "snapshot-viewer",
-                              "dialogs", "tables" })
+    for (const char *name :
+         { "monitor-wall", "camera-list", "playback-search", "snapshot-viewer", "dialogs", "tables",
+           "styling-bare", "styling-theme", "styling-bare-dark", "styling-theme-dark" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -68,6 +71,49 @@ void tst_DemoScreenshots::page()
             colours.insert(image.pixel(x, y));
     }
     QVERIFY2(colours.size() > 64, qPrintable(QString::number(colours.size())));
+}
+
+static double meanLightness(const QImage &image)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4, ++count)
+            sum += image.pixelColor(x, y).lightnessF();
+    }
+    return count ? sum / count : 0;
+}
+
+void tst_DemoScreenshots::stylingVariantsDiffer()
+{
+    const auto load = [this](const char *name) {
+        return QImage(m_directory.filePath(QLatin1String(name) + QStringLiteral(".png")));
+    };
+    const QImage bare = load("styling-bare");
+    const QImage theme = load("styling-theme");
+    QVERIFY(!bare.isNull() && !theme.isNull());
+    QVERIFY(bare != theme);
+    // The dark pictures are drawn in the dark palette, with the theme and without.
+    QVERIFY(meanLightness(load("styling-theme-dark")) < 0.5 * meanLightness(theme));
+    QVERIFY(meanLightness(load("styling-bare-dark")) < 0.5 * meanLightness(bare));
+}
+
+void tst_DemoScreenshots::noThemeShowsTheBareLibrary()
+{
+    QTemporaryDir bare;
+    QVERIFY(bare.isValid());
+    QString output;
+    QCOMPARE(runDemo({ QStringLiteral("--no-theme"), QStringLiteral("--screenshot"), bare.path() },
+                     &output),
+             0);
+    // The paging bar's buttons carry the theme's icons only in the themed run.
+    const QImage themed(m_directory.filePath(QStringLiteral("camera-list.png")));
+    const QImage plain(bare.filePath(QStringLiteral("camera-list.png")));
+    QVERIFY(!themed.isNull() && !plain.isNull());
+    QVERIFY(themed != plain);
+    // The styling pictures are the same set whichever look the window has.
+    QCOMPARE(QImage(bare.filePath(QStringLiteral("styling-theme.png"))).size(),
+             QImage(m_directory.filePath(QStringLiteral("styling-theme.png"))).size());
 }
 
 void tst_DemoScreenshots::unknownLanguageFails()

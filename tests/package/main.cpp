@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // Builds a four-cell monitor wall against the installed headers and library and checks that
-// it lays its cells out as it should.
+// it lays its cells out as it should, and that the theme and the catalogues compiled into the
+// installed library are found.
 #include <QApplication>
+#include <QLumoTheme>
+#include <QLumoTranslator>
 #include <QMonitorView>
 #include <QRect>
 #include <QTextStream>
@@ -55,5 +58,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << "monitor wall laid out as expected\n";
+
+    if (!QLumoTheme::styleSheet(QApplication::palette()).contains(QLatin1String("qlumo_")) ||
+        !QLumoTranslator::install(QLocale(QLocale::Chinese, QLocale::China))) {
+        out << "the installed library has no theme or no catalogue\n";
+        return 1;
+    }
+    out << "theme and catalogues found in the installed library\n";
     return 0;
 }

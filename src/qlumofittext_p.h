@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#ifndef QLUMOFITTEXT_P_H
+#define QLUMOFITTEXT_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the QLumoControl API. It is shared by the widgets that show texts in
+// fixed spaces and by their tests, and may change without notice.
+//
+
+#include <QFont>
+#include <QLabel>
+#include <QStringList>
+
+class QFontMetrics;
+
+namespace QLumoFitText {
+
+// The text itself when it fits the width, else the first shorter form that fits, else the
+// shortest form elided at the right. Widgets draw this and keep the full text as their value.
+QString fitted(const QFontMetrics &metrics, int width, const QString &text,
+               const QStringList &shorterForms = QStringList());
+
+// The font, scaled down until the text fits the width, to no less than minimumPointSize; for
+// texts that have no shorter form (a year, a year span). The text may still be wider at the
+// floor, and is then elided by the caller.
+QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimumPointSize = 6.0);
+
+} // namespace QLumoFitText
+
+// A label that draws a shorter form of its text when the text is wider than the label, and then
+// offers the full text as its tooltip; text() stays the full text. Sibling labels of this kind
+// with one object name (a row of weekday names) are shortened alike, to the form the widest of
+// them needs. It declares no meta-object of its own, so that it is a QLabel to findChild(),
+// metaObject() and style-sheet selectors.
+class QLumoFitLabel : public QLabel
+{
+public:
+    explicit QLumoFitLabel(QWidget *parent = nullptr);
+
+    // Forms tried, in order, when the text does not fit (a weekday's short and narrow name).
+    void setShorterForms(const QStringList &forms);
+    // The form that paintEvent() draws at the label's current size and font.
+    QString displayText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int availableWidth() const;
+    bool isPlainLine() const;
+    // 0 when the text fits, i when the i-th shorter form is the first that fits, one more than
+    // the number of forms when none fits.
+    int neededForm() const;
+    void updateToolTip(const QString &shown);
+
+    QStringList m_listShorterForms;
+    // The tooltip this label set itself; a tooltip the host set is never replaced.
+    QString m_strOwnToolTip;
+};
+
+#endif // QLUMOFITTEXT_P_H

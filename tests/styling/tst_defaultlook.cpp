@@ -1,0 +1,379 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include <QDateTimePointEdit>
+#include <QDateTimePointPopup>
+#include <QDateTimeSectionEdit>
+#include <QDateTimeSectionPopup>
+#include <QDayWidget>
+#include <QLumoTranslator>
+#include <QMonthWidget>
+#include <QPageNumberBar>
+#include <QSelectCalendarWidget>
+#include <QYearWidget>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include "textrecorder.h"
+
+// What a host sees with no style sheet and no icons of its own: opaque popups, texts that fit
+// their spaces in the locales the library ships for, arrows on the calendar's buttons, the whole
+// selected week, and fields that look like fields. Run offscreen and under Xvfb, whose default
+// fonts differ.
+class tst_DefaultLook : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void popupsAreOpaque_data();
+    void popupsAreOpaque();
+    void hostSheetRoundsPopupCorners();
+    void textsFit_data();
+    void textsFit();
+    void twoDigitDaysAtTwelvePoints();
+    void calendarArrowButtons();
+    void weekModePaintsWholeWeek();
+    void fieldsDrawFrameArrowAndFocus();
+    void shortenedCellShowsFullTextAsToolTip();
+};
+
+namespace {
+
+enum PopupKind { PointPopup, SectionPopup };
+
+QWidget *createPopup(PopupKind kind)
+{
+    if (kind == PointPopup)
+        return new QDateTimePointPopup;
+    return new QDateTimeSectionPopup;
+}
+
+QImage shownImage(QWidget *widget)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QImage();
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int transparentPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) < 255;
+    }
+    return count;
+}
+
+// The day page's cells are drawn by a delegate; exposed here so that a cell can be painted
+// onto an image and read back.
+class PaintableDayWidget : public QDayWidget
+{
+public:
+    using QDayWidget::paintCell;
+};
+
+QColor cellColour(const QDayWidget &day, const QDate &date)
+{
+    QImage image(28, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    static_cast<const PaintableDayWidget &>(day).paintCell(&painter, image.rect(), date);
+    painter.end();
+    return image.pixelColor(2, 2);
+}
+
+// Every widget whose texts the test measures, for one locale and its catalogue.
+QList<QWidget *> widgetsToMeasure(QWidget *parent)
+{
+    QList<QWidget *> widgets;
+    for (int mode : { 3, 1, 0, 2 }) {
+        auto *calendar = new QSelectCalendarWidget(parent);
+        calendar->setSelectMode(mode);
+        // September has the longest name in most languages; 2024-09-29 shows six weeks.
+        calendar->setSelectedDate(QDate(2024, 9, 29));
+        widgets.append(calendar);
+    }
+    auto *months = new QMonthWidget(parent);
+    months->setGridVisible(true);
+    months->setFixedSize(196, 168);
+    widgets.append(months);
+    auto *years = new QYearWidget(parent);
+    years->setGridVisible(true);
+    years->setFixedSize(196, 168);
+    widgets.append(years);
+    widgets.append(new QDateTimePointPopup(parent));
+    widgets.append(new QDateTimeSectionPopup(parent));
+    auto *bar = new QPageNumberBar(parent);
+    bar->setPageMaxItemCount(24);
+    bar->setRecordCount(300);
+    widgets.append(bar);
+    auto *point = new QDateTimePointEdit(parent);
+    point->setEditMode(6);
+    widgets.append(point);
+    widgets.append(new QDateTimeSectionEdit(parent));
+    return widgets;
+}
+
+} // namespace
+
+void tst_DefaultLook::cleanup()
+{
+    QLumoTranslator::install(QLocale::c());
+    QLocale::setDefault(QLocale::c());
+    QApplication::setFont(QFont());
+}
+
+void tst_DefaultLook::popupsAreOpaque_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("point popup") << int(PointPopup);
+    QTest::newRow("section popup") << int(SectionPopup);
+}
+
+void tst_DefaultLook::popupsAreOpaque()
+{
+    QFETCH(int, kind);
+    QScopedPointer<QWidget> popup(createPopup(PopupKind(kind)));
+    QVERIFY(popup->testAttribute(Qt::WA_TranslucentBackground));
+    const QImage image = shownImage(popup.data());
+    QVERIFY(!image.isNull());
+    QCOMPARE(transparentPixels(image), 0);
+    // The fill is the palette's window colour, where no child covers the background: the
+    // corner above the first caption or the calendar's title bar.
+    QCOMPARE(image.pixelColor(image.width() - 1, 0), popup->palette().color(QPalette::Window));
+}
+
+void tst_DefaultLook::hostSheetRoundsPopupCorners()
+{
+    // The captions over the two calendars leave the background visible at the top.
+    QDateTimeSectionPopup popup;
+    popup.setStyleSheet(QStringLiteral("#qlumo_popup_background { background: #204080;"
+                                       " border: 2px solid #102040; border-radius: 10px; }"));
+    const QImage image = shownImage(&popup);
+    QVERIFY(!image.isNull());
+    // The sheet's rounded border leaves the corners see-through, its border and background
+    // show inside, and no window colour is filled under them.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+    QCOMPARE(image.pixelColor(0, 12), QColor(0x10, 0x20, 0x40));
+    QCOMPARE(image.pixelColor(image.width() / 2 - 10, 4), QColor(0x20, 0x40, 0x80));
+}
+
+void tst_DefaultLook::textsFit_data()
+{
+    // The locale and whether the library has a catalogue for it.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("catalogue");
+    QTest::newRow("C") << "C" << false;
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("de_DE") << "de_DE" << false;
+    QTest::newRow("zh_CN") << "zh_CN" << true;
+}
+
+void tst_DefaultLook::textsFit()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, catalogue);
+#ifndef QLUMOCONTROL_HAS_CATALOGUES
+    if (catalogue)
+        QSKIP("The library is built without its catalogues");
+#endif
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLumoTranslator::install(), catalogue);
+
+    QWidget window;
+    const QList<QWidget *> widgets = widgetsToMeasure(&window);
+    for (QWidget *widget : widgets) {
+        widget->setWindowFlags(Qt::Widget);
+        widget->resize(widget->sizeHint().expandedTo(widget->size()));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (QWidget *widget : widgets) {
+        const auto grids = QList<QGridWidget *>() << qobject_cast<QGridWidget *>(widget);
+        const QList<TextRecorder::Text> texts = TextRecorder::record(widget);
+        QVERIFY(!texts.isEmpty());
+        const QString where = QString::fromLatin1(widget->metaObject()->className());
+        for (const TextRecorder::Text &text : texts) {
+            const QString what = QStringLiteral("%1: \"%2\" at %3..%4, clip %5..%6")
+                                     .arg(where, text.text)
+                                     .arg(text.extent.left())
+                                     .arg(text.extent.right())
+                                     .arg(text.clip.left())
+                                     .arg(text.clip.right());
+            QVERIFY2(!text.text.contains(QChar(0x2026)), qPrintable(what));
+            QVERIFY2(text.extent.left() >= text.clip.left() - 0.5 &&
+                         text.extent.right() <= text.clip.right() + 0.5,
+                     qPrintable(what));
+        }
+        // The year and month pages draw every cell into one widget: each text must stay
+        // inside its own cell, (c + 1) + c * w to (c + 1) * (w + 1), w = (196 - 1) / 4 - 1.
+        if (qobject_cast<QGridWidget *>(widget)) {
+            const double w = (widget->width() - 1.0) / 4 - 1.0;
+            for (const TextRecorder::Text &text : texts) {
+                const int column = int(text.extent.center().x() / (w + 1.0));
+                QVERIFY2(text.extent.left() >= column + 1 + column * w - 0.5 &&
+                             text.extent.right() <= (column + 1) * (w + 1.0) + 0.5,
+                         qPrintable(text.text));
+            }
+        }
+    }
+}
+
+void tst_DefaultLook::twoDigitDaysAtTwelvePoints()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    QApplication::setFont(font);
+    QSelectCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2024, 9, 29));
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+
+    QDayWidget *day = calendar.findChild<QDayWidget *>();
+    QStringList numbers;
+    for (const TextRecorder::Text &text : TextRecorder::record(day))
+        numbers.append(text.text);
+    // 25 August ... 5 October: every day is drawn whole, two-digit ones included.
+    QCOMPARE(numbers.size(), 42);
+    for (int i = 0; i < numbers.size(); ++i) {
+        const QDate date = QDate(2024, 8, 25).addDays(i);
+        QCOMPARE(numbers.at(i), QString::number(date.day()));
+    }
+}
+
+void tst_DefaultLook::calendarArrowButtons()
+{
+    QSelectCalendarWidget calendar;
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    const QList<QPushButton *> buttons = calendar.findChildren<QPushButton *>();
+    QPushButton *previous = calendar.findChild<QPushButton *>("qlumo_calendar_previous");
+    QPushButton *next = calendar.findChild<QPushButton *>("qlumo_calendar_next");
+    QVERIFY(previous && next);
+    QCOMPARE(buttons.indexOf(previous), 0);
+    QCOMPARE(buttons.indexOf(next), 1);
+    QCOMPARE(previous->toolTip(), QStringLiteral("Previous"));
+    QCOMPARE(next->toolTip(), QStringLiteral("Next"));
+
+    // A bare button of the same size is the look without the arrow; the arrows point apart.
+    QPushButton bare;
+    bare.resize(previous->size());
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    const QImage plain = bare.grab().toImage();
+    const QImage left = previous->grab().toImage();
+    const QImage right = next->grab().toImage();
+    QVERIFY(previous->text().isEmpty() && previous->icon().isNull());
+    QVERIFY(next->text().isEmpty() && next->icon().isNull());
+    QVERIFY(left != plain);
+    QVERIFY(right != plain);
+    QVERIFY(left != right);
+}
+
+void tst_DefaultLook::weekModePaintsWholeWeek()
+{
+    QSelectCalendarWidget calendar;
+    calendar.setSelectMode(2);
+    calendar.setSelectedDate(QDate(2024, 3, 13));
+    QDayWidget *day = calendar.findChild<QDayWidget *>();
+    const QColor highlight = day->palette().color(QPalette::Highlight);
+
+    // Monday 11 to Sunday 17 March, as weekSelectedDayIn() says; not the days around it.
+    QCOMPARE(calendar.weekSelectedDayIn(), qMakePair(QDate(2024, 3, 11), QDate(2024, 3, 17)));
+    for (int d = 11; d <= 17; ++d)
+        QCOMPARE(cellColour(*day, QDate(2024, 3, d)), highlight);
+    QVERIFY(cellColour(*day, QDate(2024, 3, 10)) != highlight);
+    QVERIFY(cellColour(*day, QDate(2024, 3, 18)) != highlight);
+
+    // The week is cut to the limits as the selection is.
+    calendar.setMinimumDate(QDate(2024, 3, 12));
+    QVERIFY(cellColour(*day, QDate(2024, 3, 11)) != highlight);
+    QCOMPARE(cellColour(*day, QDate(2024, 3, 12)), highlight);
+
+    calendar.setSelectMode(3);
+    QVERIFY(cellColour(*day, QDate(2024, 3, 14)) != highlight);
+}
+
+void tst_DefaultLook::fieldsDrawFrameArrowAndFocus()
+{
+    QWidget window;
+    auto *field = new QDateTimePointEdit(&window);
+    field->setEditMode(6);
+    auto *other = new QDateTimeSectionEdit(&window);
+    field->setGeometry(10, 10, 240, field->sizeHint().height());
+    other->setGeometry(10, 60, 240, other->sizeHint().height());
+    window.resize(300, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+
+    // The label lies inside the frame and clear of the arrow.
+    QLabel *label = field->findChild<QLabel *>("qlumo_popupbox_label");
+    QVERIFY(label);
+    QVERIFY(label->contentsRect().left() > 0);
+    QVERIFY(label->width() - label->contentsRect().right() > 10);
+    QVERIFY(field->sizeHint().width() > label->fontMetrics().horizontalAdvance(label->text()));
+
+    const QImage unfocused = field->grab().toImage();
+    const QColor window_ = window.palette().color(QPalette::Window);
+    const int middle = unfocused.height() / 2;
+    // A frame at the left edge, and an arrow's dark pixels near the right end.
+    QVERIFY(unfocused.pixelColor(0, middle) != window_ ||
+            unfocused.pixelColor(1, middle) != window_);
+    int arrowPixels = 0;
+    for (int x = unfocused.width() - 20; x < unfocused.width() - 2; ++x) {
+        for (int y = 2; y < unfocused.height() - 2; ++y)
+            arrowPixels += unfocused.pixelColor(x, y).lightness() < 128;
+    }
+    QVERIFY(arrowPixels > 3);
+
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY(field->grab().toImage() != unfocused);
+}
+
+void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
+{
+    // A weekday label drawing a short name keeps its text and offers it as the tooltip.
+    QSelectCalendarWidget calendar;
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QLabel *sunday = calendar.findChild<QLabel *>("qlumo_calendar_weekday");
+    QVERIFY(sunday);
+    QCOMPARE(sunday->text(), QStringLiteral("Sunday"));
+    QVERIFY(sunday->fontMetrics().horizontalAdvance(sunday->text()) > sunday->width());
+    QTRY_COMPARE(sunday->toolTip(), QStringLiteral("Sunday"));
+
+    // A month cell drawing "Sep" shows "September" when the mouse rests on it.
+    QMonthWidget months;
+    months.setGridVisible(true);
+    months.resize(196, 168);
+    months.setSelectedMonth(2024, 9);
+    months.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&months));
+    QCOMPARE(months.cellText(2, 0), QStringLiteral("September"));
+    const QFontMetrics metrics = months.fontMetrics();
+    const QString shown = months.cellDisplayText(2, 0, metrics, 47);
+    QVERIFY(metrics.horizontalAdvance(shown) <= 47);
+    if (shown == months.cellText(2, 0))
+        QSKIP("September fits the cell at this font");
+    QCOMPARE(shown, QLocale().monthName(9, QLocale::ShortFormat));
+    const QPoint cell(20, 140);
+    QHelpEvent help(QEvent::ToolTip, cell, months.mapToGlobal(cell));
+    QApplication::sendEvent(&months, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("September"));
+    QToolTip::hideText();
+}
+
+QTEST_MAIN(tst_DefaultLook)
+#include "tst_defaultlook.moc"
