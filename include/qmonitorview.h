@@ -69,14 +69,17 @@ public:
         whether the current cell is enlarged to the whole view (by a double-click or
         setWidgetGridMode(OneGrid)). Cells are identified by the order in which
         createMonitorWidget() created them, so a wall built by the same code finds the same
-        cells again; a host that gives each cell a camera does so by that same order.
+        cells again; a host that gives each cell a camera does so by that same order. A
+        layout of a single rectangle looks the same enlarged or not and is saved as not
+        enlarged.
 
         Not saved: the border width and colours, the view's size and whatever the cell
         widgets themselves hold.
 
         Format (QDataStream, version QDataStream::Qt_5_15, big-endian, so that Qt 5 and Qt 6
         builds read each other's data): a quint32 magic number 0x514d5653, a quint32 format
-        version (1), the pool size n as qint32, n qint32 creation indexes (cell by cell), a
+        version (1), the pool size n as qint32, n qint32 creation indexes (of the cell at each
+        position of the wall, from the first), a
         quint8 layout kind (0: a qint32 grid mode follows; 1: a qint32 count and that many
         QRect in grid units follow), the creation index of the current cell as qint32, a
         quint8 enlarged flag (0 or 1), and a quint16 CRC-16 (ISO 3309, qChecksum()) of all
@@ -97,9 +100,10 @@ public:
         (a checksum mismatch), another class's data (a foreign magic number), a format
         version newer than this library reads, or a state that does not fit this wall: a
         pool larger than this one, an unknown grid mode, rectangles that
-        setWidgetGridRects() refuses (more rectangles than cells, a cell at a negative row or
-        column, or an edge beyond 1024 grid units), or a current cell outside the saved
-        layout. Cells are never created or destroyed.
+        setWidgetGridRects() refuses (none, more rectangles than cells, a cell that starts at
+        a negative row or column or beyond row or column 1023, or whose last row or column,
+        QRect::bottom() or QRect::right(), lies outside -1024 to 1023), or a current cell
+        outside the saved layout. Cells are never created or destroyed.
 
         A state saved from a smaller pool fits: its cells take the first positions of the
         wall in the saved order and the rest of the pool follows in creation order.
@@ -111,8 +115,9 @@ public:
         currentWidgetChanged() is emitted); then the saved current cell becomes current as a
         click makes it current (currentWidgetChanged() when it changes); finally an enlarged
         state shows that cell alone, as a double-click does, without a signal. When the
-        current cell stays the same, nothing is emitted. Every cell that is shown afterwards
-        receives a hide and a show event, as with every layout change.
+        current cell stays the same, nothing is emitted. Like every layout change, the restore
+        hides the cells shown before and shows those of the restored arrangement, so they
+        receive hide and show events.
 
         Returns false before init().
 
