@@ -6,14 +6,17 @@
 #include "qlumoeventpos_p.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <algorithm>
 #include <utility>
@@ -92,6 +95,130 @@ QList<QRect> gridModeRects(QMonitorView::GridMode mode)
     return {};
 }
 
+// QGridLayout writes out of bounds for a cell at a negative row or column, and its memory and
+// time grow with rows times columns, so that one cell far out exhausts both: every edge of a
+// cell must lie within this many grid units.
+constexpr int MaxGridUnits = 1024;
+
+bool isInGrid(int first, int last)
+{
+    return first >= 0 && first < MaxGridUnits && last >= -MaxGridUnits && last < MaxGridUnits;
+}
+
+// The multi-cell mode whose cells are exactly `rects`, or OneGrid when there is none.
+QMonitorView::GridMode gridModeOf(const QList<QRect> &rects)
+{
+    const QMetaEnum modes = QMetaEnum::fromType<QMonitorView::GridMode>();
+    for (int i = 0; i < modes.keyCount(); ++i) {
+        const auto mode = QMonitorView::GridMode(modes.value(i));
+        const QList<QRect> modeRects = gridModeRects(mode);
+        if (!modeRects.isEmpty() && modeRects == rects)
+            return mode;
+    }
+    return QMonitorView::OneGrid;
+}
+
+// "QMVS", so that another class's state is told apart before anything else is read.
+constexpr quint32 StateMagic = 0x514d5653;
+constexpr quint32 StateVersion = 1;
+// A fixed stream version, so that Qt 5 and Qt 6 builds read each other's data.
+constexpr QDataStream::Version StateStreamVersion = QDataStream::Qt_5_15;
+constexpr int StateHeaderSize = int(sizeof(StateMagic) + sizeof(StateVersion));
+constexpr int StateChecksumSize = int(sizeof(quint16));
+
+enum StateLayout : quint8 { StateLayoutGridMode = 0, StateLayoutGridRects = 1 };
+
+quint16 stateChecksum(const char *data, int size)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return qChecksum(QByteArrayView(data, size), Qt::ChecksumIso3309);
+#else
+    return qChecksum(data, uint(size), Qt::ChecksumIso3309);
+#endif
+}
+
+template<typename T> void writeList(QDataStream &stream, const QList<T> &values)
+{
+    stream << qint32(values.size());
+    for (const T &value : values)
+        stream << value;
+}
+
+// Refuses a count beyond `limit` before anything is allocated for it: the data may be hostile.
+template<typename T> bool readList(QDataStream &stream, int limit, QList<T> *values)
+{
+    qint32 count = -1;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count < 0 || count > limit)
+        return false;
+    values->reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        T value {};
+        stream >> value;
+        values->append(value);
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+// A saved arrangement, with cells named by their creation indexes.
+struct SavedArrangement
+{
+    QList<qint32> order; // the creation index of the cell at each position of the saved pool
+    QList<QRect> rects;
+    qint32 current = -1;
+    bool enlarged = false;
+};
+
+bool readLayout(QDataStream &stream, int poolSize, QList<QRect> *rects)
+{
+    quint8 kind = 0;
+    stream >> kind;
+    if (kind == StateLayoutGridRects)
+        return readList(stream, poolSize, rects);
+    if (kind != StateLayoutGridMode)
+        return false;
+    qint32 mode = 0;
+    stream >> mode;
+    *rects = gridModeRects(QMonitorView::GridMode(mode));
+    return !rects->isEmpty();
+}
+
+// Everything about a state that does not depend on the wall's own acceptance of rectangles.
+bool readArrangement(const QByteArray &state, int poolSize, SavedArrangement *saved)
+{
+    if (state.size() < StateHeaderSize + StateChecksumSize)
+        return false;
+    const int payloadSize = state.size() - StateChecksumSize;
+    const auto checksum = qFromBigEndian<quint16>(state.constData() + payloadSize);
+    if (checksum != stateChecksum(state.constData(), payloadSize))
+        return false;
+
+    QDataStream stream(state.left(payloadSize));
+    stream.setVersion(StateStreamVersion);
+    quint32 magic = 0;
+    quint32 version = 0;
+    stream >> magic >> version;
+    if (magic != StateMagic || version != StateVersion)
+        return false;
+    quint8 enlarged = 0;
+    if (!readList(stream, poolSize, &saved->order) || !readLayout(stream, poolSize, &saved->rects))
+        return false;
+    stream >> saved->current >> enlarged;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd() || enlarged > 1)
+        return false;
+    saved->enlarged = enlarged != 0;
+
+    // The order is a permutation of the saved pool, and the current cell is one of the layout.
+    QVector<bool> seen(saved->order.size(), false);
+    for (qint32 index : std::as_const(saved->order)) {
+        if (index < 0 || index >= seen.size() || seen.at(index))
+            return false;
+        seen[index] = true;
+    }
+    const int position = saved->order.indexOf(saved->current);
+    return position >= 0 && position < saved->rects.size();
+}
+
 } // namespace
 
 QMonitorView::QMonitorView(QWidget *parent)
@@ -113,6 +240,7 @@ void QMonitorView::init(int count)
     if (m_pGridLayout)
         return;
     createUi(qMax(count, 4));
+    m_listCreatedWidgets = m_listWidgets;
     setWidgetGridMode(FourGrid);
 }
 
@@ -149,16 +277,19 @@ void QMonitorView::setWidgetGridMode(QMonitorView::GridMode mode)
 
 void QMonitorView::setWidgetGridRects(QList<QRect> rects)
 {
-    if (rects.isEmpty() || rects.size() > m_listWidgets.size())
-        return;
-    // QGridLayout writes out of bounds for a negative row or column, so such a list is
-    // refused like one that does not fit the pool.
-    const bool negativePosition = std::any_of(
-        rects.cbegin(), rects.cend(), [](const QRect &r) { return r.x() < 0 || r.y() < 0; });
-    if (negativePosition)
+    if (!acceptsGridRects(rects))
         return;
     m_listGridRects = rects;
     showGridWidgets(m_listGridRects);
+}
+
+bool QMonitorView::acceptsGridRects(const QList<QRect> &rects) const
+{
+    if (rects.isEmpty() || rects.size() > m_listWidgets.size())
+        return false;
+    return std::all_of(rects.cbegin(), rects.cend(), [](const QRect &r) {
+        return isInGrid(r.left(), r.right()) && isInGrid(r.top(), r.bottom());
+    });
 }
 
 QList<QWidget *> QMonitorView::widgets()
@@ -335,4 +466,51 @@ void QMonitorView::paintEvent(QPaintEvent *)
         painter.setPen(m_colorCurrentBorder);
         painter.drawRects(&frame, 1);
     }
+}
+
+QByteArray QMonitorView::saveState() const
+{
+    if (m_listCreatedWidgets.isEmpty())
+        return {};
+    QList<qint32> order;
+    for (QWidget *cell : m_listWidgets)
+        order.append(qint32(m_listCreatedWidgets.indexOf(cell)));
+    // The double-click's own test, less a one-cell layout, which looks the same either way.
+    const bool enlarged = m_listVisibleWidgets.size() == 1 && m_listGridRects.size() > 1;
+
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream.setVersion(StateStreamVersion);
+    stream << StateMagic << StateVersion;
+    writeList(stream, order);
+    const GridMode mode = gridModeOf(m_listGridRects);
+    if (mode != OneGrid) {
+        stream << quint8(StateLayoutGridMode) << qint32(mode);
+    } else {
+        stream << quint8(StateLayoutGridRects);
+        writeList(stream, m_listGridRects);
+    }
+    stream << qint32(m_listCreatedWidgets.indexOf(m_pCurrentWidget)) << quint8(enlarged);
+    stream << stateChecksum(state.constData(), state.size());
+    return state;
+}
+
+bool QMonitorView::restoreState(const QByteArray &state)
+{
+    SavedArrangement saved;
+    if (!readArrangement(state, m_listCreatedWidgets.size(), &saved) ||
+        !acceptsGridRects(saved.rects))
+        return false;
+    // A smaller saved pool takes the first positions; the rest follow in creation order.
+    QList<QWidget *> order = m_listCreatedWidgets;
+    for (int position = 0; position < saved.order.size(); ++position)
+        order[position] = m_listCreatedWidgets.at(saved.order.at(position));
+
+    // The user's own steps, with their signals: the layout, a click, a double-click.
+    m_listWidgets = order;
+    setWidgetGridRects(saved.rects);
+    setCurrentWidget(m_listCreatedWidgets.at(saved.current));
+    if (saved.enlarged)
+        setWidgetGridMode(OneGrid);
+    return true;
 }
