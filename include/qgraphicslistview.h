@@ -104,9 +104,53 @@ private:
         double bottom;
     };
 
+    // The area the grid may use and the cells that fit into it, before any stretch.
+    struct LayoutArea
+    {
+        QSize size;
+        int fitCols;
+        int fitRows;
+    };
+    // A full page's grid with the gaps and the scene margins around it.
+    struct PageGrid
+    {
+        int columns;
+        int rows;
+        EdgeDistance margins;
+        QSize spacing;
+    };
+    // The top-left corner of the first cell and the step from one cell to the next.
+    struct CellSteps
+    {
+        double x0;
+        double y0;
+        double dx;
+        double dy;
+    };
+    // The list indexes of the current page as the last layout pass left them.
+    struct PageWindow
+    {
+        int start;
+        int end;
+    };
+    // Which of the page's items a relayout puts into the scene.
+    enum class PageFill { None, IfSceneEmpty, All };
+
     void refreshCurrentPage();
     void clearSceneItems();
+    // The one path to the layout pass.
+    void relayout(PageFill fill);
     void updateItemsPos(int &first, int &last);
+    LayoutArea layoutArea() const;
+    PageGrid horizontalGrid(const LayoutArea &area);
+    PageGrid verticalGrid(const LayoutArea &area);
+    // Items per page, page count and the current page for a full page's grid.
+    void countPages(PageGrid &grid);
+    void placePage(PageGrid &grid, int &first, int &last);
+    CellSteps setPageSceneRect(const PageGrid &grid);
+    PageWindow pageWindow() const;
+    // The page count after an item change beyond the current page.
+    void recountPages();
     void adjustSpacing(EdgeDistance &edge, QSize &spacing, int rows, int columns, QSize area);
     // The one path for setPadding() and setBorder().
     void setEdgeDistance(EdgeDistance &edge, double left, double top, double right, double bottom);
