@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPalette>
@@ -16,8 +17,11 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -115,6 +119,25 @@ int autoScrollStep(int pos, int extent)
 
 const int ScrollBarAllowance = 17;
 
+// The signals that tell of the list and its pages. The view emits them once one of them has been
+// connected; disconnectNotify() may not ask whether any is still connected, so it stays so.
+const std::array<QMetaMethod, 4> &pagingSignals()
+{
+    static const std::array<QMetaMethod, 4> methods {
+        QMetaMethod::fromSignal(&QGraphicsListView::countChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::itemsPerPageChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::pageCountChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::currentPageChanged),
+    };
+    return methods;
+}
+
+bool isPagingSignal(const QMetaMethod &signal)
+{
+    const auto &methods = pagingSignals();
+    return std::find(methods.cbegin(), methods.cend(), signal) != methods.cend();
+}
+
 } // namespace
 
 QGraphicsListView::QGraphicsListView(QWidget *parent, bool init)
@@ -148,6 +171,8 @@ QGraphicsListView::QGraphicsListView(QWidget *parent, bool init)
 
 QGraphicsListView::~QGraphicsListView()
 {
+    // Listeners hear nothing from a dying view: they may be half destroyed themselves.
+    const QSignalBlocker silent(this);
     clearItems();
     qDeleteAll(m_listDeferredItems);
 }
@@ -346,6 +371,11 @@ int QGraphicsListView::currentPageNum()
     return m_nCurrentPage;
 }
 
+int QGraphicsListView::itemsPerPage() const
+{
+    return m_nItemsPerPage;
+}
+
 void QGraphicsListView::setSelectScene(QGraphicsSelectScene *scene)
 {
     if (!scene || scene == m_pSelectScene)
@@ -434,11 +464,11 @@ void QGraphicsListView::relayout(PageFill fill)
     int first = -1;
     int last = -1;
     updateItemsPos(first, last);
-    if (first < 0 || last < first)
-        return;
-    if (fill == PageFill::All ||
-        (fill == PageFill::IfSceneEmpty && m_pSelectScene && m_pSelectScene->items().isEmpty()))
+    if (first >= 0 && last >= first &&
+        (fill == PageFill::All ||
+         (fill == PageFill::IfSceneEmpty && m_pSelectScene && m_pSelectScene->items().isEmpty())))
         addPageItems(first, last);
+    reportPaging();
 }
 
 void QGraphicsListView::clearSceneItems()
@@ -698,8 +728,8 @@ void QGraphicsListView::insertSceneItem(int index, QGraphicsItem *item)
     relayout(PageFill::None);
 }
 
-// Inline, as is recountPages(): both are on the path of every addItem(), and the class's exported
-// members are otherwise called through the symbol table.
+// Inline, as are recountPages() and reportPaging(): they are on the path of every addItem(), and
+// the class's exported members are otherwise called through the symbol table.
 inline QGraphicsListView::PageWindow QGraphicsListView::pageWindow() const
 {
     const int start = m_nCurrentPage * m_nItemsPerPage;
@@ -709,6 +739,55 @@ inline QGraphicsListView::PageWindow QGraphicsListView::pageWindow() const
 inline void QGraphicsListView::recountPages()
 {
     m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+    reportPaging();
+}
+
+inline void QGraphicsListView::reportPaging()
+{
+    if (m_bPagingWatched)
+        emitPagingChanges();
+}
+
+void QGraphicsListView::emitPagingChanges()
+{
+    // Each value is compared after the signals before it: a listener may change the view again,
+    // and that change reports itself. A listener may also delete the view.
+    const QPointer<QGraphicsListView> alive(this);
+    if (m_listItems.count() != m_nReportedCount) {
+        m_nReportedCount = m_listItems.count();
+        Q_EMIT countChanged();
+        if (!alive)
+            return;
+    }
+    if (m_nItemsPerPage != m_nReportedItemsPerPage) {
+        m_nReportedItemsPerPage = m_nItemsPerPage;
+        Q_EMIT itemsPerPageChanged();
+        if (!alive)
+            return;
+    }
+    if (m_nPageCount != m_nReportedPageCount) {
+        m_nReportedPageCount = m_nPageCount;
+        Q_EMIT pageCountChanged();
+        if (!alive)
+            return;
+    }
+    if (m_nCurrentPage != m_nReportedPage) {
+        m_nReportedPage = m_nCurrentPage;
+        Q_EMIT currentPageChanged();
+    }
+}
+
+void QGraphicsListView::connectNotify(const QMetaMethod &signal)
+{
+    QGraphicsView::connectNotify(signal);
+    if (!m_bPagingWatched && isPagingSignal(signal)) {
+        // The first listener starts from the values it can read now.
+        m_nReportedCount = m_listItems.count();
+        m_nReportedItemsPerPage = m_nItemsPerPage;
+        m_nReportedPageCount = m_nPageCount;
+        m_nReportedPage = m_nCurrentPage;
+        m_bPagingWatched = true;
+    }
 }
 
 void QGraphicsListView::applyMinimumSize()
