@@ -750,31 +750,21 @@ inline void QGraphicsListView::reportPaging()
 
 void QGraphicsListView::emitPagingChanges()
 {
-    // Each value is compared after the signals before it: a listener may change the view again,
-    // and that change reports itself. A listener may also delete the view.
+    // A listener may delete the view or change it again: each value is read after the signals
+    // before it, and a change that a listener makes reports itself.
     const QPointer<QGraphicsListView> alive(this);
-    if (m_listItems.count() != m_nReportedCount) {
-        m_nReportedCount = m_listItems.count();
-        Q_EMIT countChanged();
-        if (!alive)
-            return;
-    }
-    if (m_nItemsPerPage != m_nReportedItemsPerPage) {
-        m_nReportedItemsPerPage = m_nItemsPerPage;
-        Q_EMIT itemsPerPageChanged();
-        if (!alive)
-            return;
-    }
-    if (m_nPageCount != m_nReportedPageCount) {
-        m_nReportedPageCount = m_nPageCount;
-        Q_EMIT pageCountChanged();
-        if (!alive)
-            return;
-    }
-    if (m_nCurrentPage != m_nReportedPage) {
-        m_nReportedPage = m_nCurrentPage;
-        Q_EMIT currentPageChanged();
-    }
+    const auto report = [&alive, this](int value, int &reported,
+                                       void (QGraphicsListView::*signal)()) {
+        if (value != reported) {
+            reported = value;
+            Q_EMIT(this->*signal)();
+        }
+        return !alive.isNull();
+    };
+    report(m_listItems.count(), m_nReportedCount, &QGraphicsListView::countChanged) &&
+        report(m_nItemsPerPage, m_nReportedItemsPerPage, &QGraphicsListView::itemsPerPageChanged) &&
+        report(m_nPageCount, m_nReportedPageCount, &QGraphicsListView::pageCountChanged) &&
+        report(m_nCurrentPage, m_nReportedPage, &QGraphicsListView::currentPageChanged);
 }
 
 void QGraphicsListView::connectNotify(const QMetaMethod &signal)
