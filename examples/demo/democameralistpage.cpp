@@ -7,11 +7,11 @@
 #include "demopagenumberbar.h"
 #include "demothumbnailitem.h"
 
+#include <QGraphicsListPageLink>
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
@@ -87,16 +87,10 @@ DemoCameraListPage::DemoCameraListPage(QWidget *parent)
     for (QComboBox *box : { m_pOrientationBox, m_pCornerBox, m_pResizeModeBox })
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &DemoCameraListPage::applyGeometry);
-    // Bar to view: the bar's page 1 is the view's page 0.
-    connect(m_pPageBar, &QPageNumberBar::pageNumEditChanged, this, [this](uint num) {
-        m_pListView->gotoPage(int(num) - 1);
-        showPageInBar();
-    });
     connect(m_pListView, &QGraphicsListView::selectionChanged, this,
             &DemoCameraListPage::showSelection);
-    // View to bar: every resize lays the view out anew, which may change the page count and
-    // lower the current page.
-    m_pListView->installEventFilter(this);
+    // The bar pages the view, and follows every change of the view's pages, a resize included.
+    new QGraphicsListPageLink(m_pListView, m_pPageBar);
 
     m_pListView->setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
     applyGeometry();
@@ -112,43 +106,12 @@ void DemoCameraListPage::fillList()
     }
 }
 
-bool DemoCameraListPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pListView && event->type() == QEvent::Resize) {
-        // The view lays itself out when it handles the event, after this filter.
-        QMetaObject::invokeMethod(this, &DemoCameraListPage::showPageInBar, Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DemoCameraListPage::applyGeometry()
 {
     m_pListView->setOrientation(Qt::Orientation(m_pOrientationBox->currentData().toInt()),
                                 QGraphicsListView::RectPos(m_pCornerBox->currentData().toInt()));
     m_pListView->setResizeMode(
         QGraphicsListView::ResizeMode(m_pResizeModeBox->currentData().toInt()));
-    showPageInBar();
-}
-
-void DemoCameraListPage::showPageInBar()
-{
-    // The view tells its pages but not their size: the current page's items are the ones in
-    // the scene, and every page before it is full.
-    const int page = m_pListView->currentPageNum();
-    int first = -1;
-    int shown = 0;
-    for (int i = 0; i < m_pListView->count(); ++i) {
-        if (m_pListView->item(i)->scene() != m_pListView->scene())
-            continue;
-        if (first < 0)
-            first = i;
-        ++shown;
-    }
-    const int perPage = page > 0 ? first / page : shown;
-    m_pPageBar->setPageMaxItemCount(uint(qMax(perPage, 1)));
-    // A layout without room for items shows no page at all.
-    m_pPageBar->setRecordCount(m_pListView->pageCount() > 0 ? uint(m_pListView->count()) : 0u);
-    m_pPageBar->setPageNum(uint(page + 1));
 }
 
 void DemoCameraListPage::showSelection()

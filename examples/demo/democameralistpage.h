@@ -11,9 +11,9 @@ class QComboBox;
 class QGraphicsListView;
 class QLabel;
 
-// Camera list: a few hundred camera thumbnails in a paged graphics list view, driven by a
-// paging bar and driving it back (the view counts pages from 0, the bar from 1), with
-// choosers for selection mode, flow, starting corner and resize mode.
+// Camera list: a few hundred camera thumbnails in a paged graphics list view, linked to a
+// paging bar that pages it and follows it, with choosers for selection mode, flow, starting
+// corner and resize mode.
 class DemoCameraListPage : public QWidget
 {
     Q_OBJECT
@@ -23,13 +23,9 @@ public:
 
     explicit DemoCameraListPage(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void fillList();
     void applyGeometry();
-    void showPageInBar();
     void showSelection();
 
     QGraphicsListView *m_pListView;

@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPalette>
@@ -16,8 +17,11 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -115,6 +119,25 @@ int autoScrollStep(int pos, int extent)
 
 const int ScrollBarAllowance = 17;
 
+// The signals that tell of the list and its pages. The view emits them once one of them has been
+// connected; disconnectNotify() may not ask whether any is still connected, so it stays so.
+const std::array<QMetaMethod, 4> &pagingSignals()
+{
+    static const std::array<QMetaMethod, 4> methods {
+        QMetaMethod::fromSignal(&QGraphicsListView::countChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::itemsPerPageChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::pageCountChanged),
+        QMetaMethod::fromSignal(&QGraphicsListView::currentPageChanged),
+    };
+    return methods;
+}
+
+bool isPagingSignal(const QMetaMethod &signal)
+{
+    const auto &methods = pagingSignals();
+    return std::find(methods.cbegin(), methods.cend(), signal) != methods.cend();
+}
+
 } // namespace
 
 QGraphicsListView::QGraphicsListView(QWidget *parent, bool init)
@@ -152,6 +175,8 @@ QGraphicsListView::~QGraphicsListView()
     // scene deletes once only the QWidget part of this view is left, must not signal through it.
     if (m_pSelectScene)
         disconnect(m_pSelectScene, nullptr, this, nullptr);
+    // Listeners hear nothing from a dying view: they may be half destroyed themselves.
+    const QSignalBlocker silent(this);
     clearItems();
     qDeleteAll(m_listDeferredItems);
 }
@@ -251,28 +276,24 @@ void QGraphicsListView::removeItem(QGraphicsItem *item)
     if (index == -1)
         return;
     forgetItem(item);
-    const int start = m_nCurrentPage * m_nItemsPerPage;
-    const int end = start + m_nItemsPerPage - 1;
-    if (index > end) {
+    const PageWindow page = pageWindow();
+    if (index > page.end) {
         m_listItems.removeAll(item);
-        m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+        recountPages();
         return;
     }
     if (m_pSelectScene) {
-        if (m_listItems.count() - 1 > end)
-            m_pSelectScene->addItem(m_listItems.at(end + 1));
-        m_pSelectScene->removeItem(index < start ? m_listItems.at(start) : item);
+        if (m_listItems.count() - 1 > page.end)
+            m_pSelectScene->addItem(m_listItems.at(page.end + 1));
+        m_pSelectScene->removeItem(index < page.start ? m_listItems.at(page.start) : item);
     }
     if (m_listItems.removeAll(item) > 1) {
         // More than one entry of the item: the page shifted by more than one place.
         refreshCurrentPage();
         return;
     }
-    int first = -1;
-    int last = -1;
-    updateItemsPos(first, last);
-    if (m_pSelectScene && first >= 0 && last >= 0 && m_pSelectScene->items().isEmpty())
-        addPageItems(first, last);
+    // The current page vanished when the pass moved to an earlier one, leaving the scene empty.
+    relayout(PageFill::IfSceneEmpty);
 }
 
 QGraphicsItem *QGraphicsListView::item(int index) const
@@ -304,9 +325,7 @@ void QGraphicsListView::clearItems()
         forgetItem(item);
         delete item;
     }
-    int first = -1;
-    int last = -1;
-    updateItemsPos(first, last);
+    relayout(PageFill::None);
 }
 
 void QGraphicsListView::clearItemsLater()
@@ -336,9 +355,7 @@ void QGraphicsListView::clearItemsLater()
         QMetaObject::invokeMethod(
             this, [this] { deleteDeferredItems(); }, Qt::QueuedConnection);
     }
-    int first = -1;
-    int last = -1;
-    updateItemsPos(first, last);
+    relayout(PageFill::None);
 }
 
 void QGraphicsListView::gotoPage(int page)
@@ -356,6 +373,11 @@ int QGraphicsListView::pageCount()
 int QGraphicsListView::currentPageNum()
 {
     return m_nCurrentPage;
+}
+
+int QGraphicsListView::itemsPerPage() const
+{
+    return m_nItemsPerPage;
 }
 
 void QGraphicsListView::setSelectScene(QGraphicsSelectScene *scene)
@@ -438,11 +460,19 @@ QGraphicsProxyWidget *QGraphicsListView::createGraphicsProxyWidget() const
 void QGraphicsListView::refreshCurrentPage()
 {
     clearSceneItems();
+    relayout(PageFill::All);
+}
+
+void QGraphicsListView::relayout(PageFill fill)
+{
     int first = -1;
     int last = -1;
     updateItemsPos(first, last);
-    if (first >= 0 && last >= 0 && first <= last)
+    if (first >= 0 && last >= first &&
+        (fill == PageFill::All ||
+         (fill == PageFill::IfSceneEmpty && m_pSelectScene && m_pSelectScene->items().isEmpty())))
         addPageItems(first, last);
+    reportPaging();
 }
 
 void QGraphicsListView::clearSceneItems()
@@ -460,17 +490,6 @@ void QGraphicsListView::clearSceneItems()
 
 void QGraphicsListView::updateItemsPos(int &first, int &last)
 {
-    const int availW = truncToInt(width() - m_border.left - m_border.right);
-    const int availH = truncToInt(height() - m_border.top - m_border.bottom);
-    EdgeDistance pad = m_padding;
-    QSize spacing = m_sizeSpacing;
-    const int iw = m_sizeItem.width();
-    const int ih = m_sizeItem.height();
-    const int fitCols = truncQuotient(double(spacing.width()) + (availW - pad.left - pad.right),
-                                      double(iw) + spacing.width(), 0);
-    const int fitRows = truncQuotient(double(spacing.height()) + (availH - pad.top - pad.bottom),
-                                      double(ih) + spacing.height(), 0);
-
     if (m_eOrientation != Qt::Horizontal && m_eOrientation != Qt::Vertical) {
         // No flow holds no page: the item operations must not show what the refresh hides.
         m_nItemsPerPage = 0;
@@ -480,182 +499,159 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
         last = -1;
         return;
     }
+    const LayoutArea area = layoutArea();
+    PageGrid grid = m_eOrientation == Qt::Horizontal ? horizontalGrid(area) : verticalGrid(area);
+    countPages(grid);
+    placePage(grid, first, last);
+}
 
-    const QSize area(availW, availH);
+QGraphicsListView::LayoutArea QGraphicsListView::layoutArea() const
+{
+    const int availW = truncToInt(width() - m_border.left - m_border.right);
+    const int availH = truncToInt(height() - m_border.top - m_border.bottom);
+    const int sw = m_sizeSpacing.width();
+    const int sh = m_sizeSpacing.height();
+    // The cells that fit when the last one needs no trailing gap.
+    const int fitCols = truncQuotient(double(sw) + (availW - m_padding.left - m_padding.right),
+                                      double(m_sizeItem.width()) + sw, 0);
+    const int fitRows = truncQuotient(double(sh) + (availH - m_padding.top - m_padding.bottom),
+                                      double(m_sizeItem.height()) + sh, 0);
+    return LayoutArea { QSize(availW, availH), fitCols, fitRows };
+}
+
+QGraphicsListView::PageGrid QGraphicsListView::horizontalGrid(const LayoutArea &area)
+{
+    EdgeDistance pad = m_padding;
+    QSize spacing = m_sizeSpacing;
+    const int iw = m_sizeItem.width();
     int columns = 0;
     int rows = 0;
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    if (m_eOrientation == Qt::Horizontal) {
-        bool allowance = true;
-        switch (m_eResizeMode) {
-        case FixedGrid:
-            columns = m_nLineItems;
-            rows = m_nLines;
-            allowance = false;
-            break;
-        case FixedLineItems:
-            columns = m_nLineItems;
-            rows = qMax(fitRows, m_nMinLines);
-            allowance = false;
-            break;
-        case FitToView:
-            columns = fitCols;
-            rows = qMax(fitRows, m_nMinLines);
-            adjustSpacing(pad, spacing, fitRows, columns, area);
-            break;
-        case FixedPageUniform:
-            columns = fitCols;
-            rows = ceilQuotient(m_nPageItems, columns);
-            adjustSpacing(pad, spacing, fitRows, columns, area);
-            pad.top = pad.left;
-            pad.bottom = pad.right;
-            spacing.setHeight(spacing.width());
-            break;
-        case FixedPageSpread:
-            columns = fitCols;
-            rows = ceilQuotient(m_nPageItems, columns);
-            // A single column has no gap to spread; the gaps then stay as set.
-            if (columns != 1) {
-                spacing.setWidth(truncQuotient(availW - pad.left - pad.right - double(iw) * columns,
-                                               double(columns) - 1, spacing.width()));
-                spacing.setHeight(qMax(spacing.width(), spacing.height()));
-            }
-            break;
-        case FixedPagePacked:
-            columns = fitCols;
-            rows = ceilQuotient(m_nPageItems, columns);
-            break;
-        default:
-            allowance = false;
-            break;
+    bool allowance = true;
+    switch (m_eResizeMode) {
+    case FixedGrid:
+    case FixedLineItems:
+        columns = m_nLineItems;
+        rows = m_eResizeMode == FixedGrid ? m_nLines : qMax(area.fitRows, m_nMinLines);
+        allowance = false;
+        break;
+    case FitToView:
+        columns = area.fitCols;
+        rows = qMax(area.fitRows, m_nMinLines);
+        adjustSpacing(pad, spacing, area.fitRows, columns, area.size);
+        break;
+    case FixedPageUniform:
+        columns = area.fitCols;
+        rows = ceilQuotient(m_nPageItems, columns);
+        adjustSpacing(pad, spacing, area.fitRows, columns, area.size);
+        pad.top = pad.left;
+        pad.bottom = pad.right;
+        spacing.setHeight(spacing.width());
+        break;
+    case FixedPageSpread:
+        columns = area.fitCols;
+        rows = ceilQuotient(m_nPageItems, columns);
+        // A single column has no gap to spread; the gaps then stay as set.
+        if (columns != 1) {
+            const double room = area.size.width() - pad.left - pad.right - double(iw) * columns;
+            spacing.setWidth(truncQuotient(room, double(columns) - 1, spacing.width()));
+            spacing.setHeight(qMax(spacing.width(), spacing.height()));
         }
-        left = pad.left;
-        top = pad.top;
-        bottom = pad.bottom;
-        if (m_eResizeMode == FixedPagePacked) {
-            right = (availW - (double(iw) + spacing.width()) * columns + spacing.width()) -
-                pad.left - ScrollBarAllowance;
-        } else {
-            right = allowance ? pad.right - ScrollBarAllowance : pad.right;
-        }
-    } else {
-        left = pad.left;
-        top = pad.top;
-        right = pad.right;
-        bottom = pad.bottom;
-        switch (m_eResizeMode) {
-        case FixedGrid:
-            rows = m_nLineItems;
-            columns = m_nLines;
-            break;
-        case FixedLineItems:
-            rows = m_nLineItems;
-            columns = qMax(fitCols, m_nMinLines);
-            break;
-        case FitToView:
-            rows = fitRows;
-            columns = qMax(fitCols, m_nMinLines);
-            adjustSpacing(pad, spacing, fitRows, fitCols, area);
-            left = pad.left;
-            top = pad.top;
-            right = pad.right;
-            bottom = pad.bottom - ScrollBarAllowance;
-            break;
-        case FixedPageUniform:
-            rows = fitRows;
-            columns = ceilQuotient(m_nPageItems, rows);
-            adjustSpacing(pad, spacing, fitRows, fitCols, area);
-            spacing.setWidth(spacing.height());
-            left = pad.top;
-            top = pad.top;
-            right = pad.bottom;
-            bottom = pad.bottom - ScrollBarAllowance;
-            break;
-        default:
-            break;
-        }
+        break;
+    case FixedPagePacked:
+        columns = area.fitCols;
+        rows = ceilQuotient(m_nPageItems, columns);
+        break;
+    default:
+        allowance = false;
+        break;
     }
-    const int sw = spacing.width();
-    const int sh = spacing.height();
+    double right = allowance ? pad.right - ScrollBarAllowance : pad.right;
+    if (m_eResizeMode == FixedPagePacked) {
+        // The leftover width goes to the right margin.
+        right = (area.size.width() - (double(iw) + spacing.width()) * columns + spacing.width()) -
+            pad.left - ScrollBarAllowance;
+    }
+    return PageGrid { columns, rows, EdgeDistance { pad.left, pad.top, right, pad.bottom },
+                      spacing };
+}
 
+QGraphicsListView::PageGrid QGraphicsListView::verticalGrid(const LayoutArea &area)
+{
+    EdgeDistance pad = m_padding;
+    QSize spacing = m_sizeSpacing;
+    int columns = 0;
+    int rows = 0;
+    EdgeDistance margins = pad;
+    switch (m_eResizeMode) {
+    case FixedGrid:
+        rows = m_nLineItems;
+        columns = m_nLines;
+        break;
+    case FixedLineItems:
+        rows = m_nLineItems;
+        columns = qMax(area.fitCols, m_nMinLines);
+        break;
+    case FitToView:
+        rows = area.fitRows;
+        columns = qMax(area.fitCols, m_nMinLines);
+        adjustSpacing(pad, spacing, area.fitRows, area.fitCols, area.size);
+        margins = EdgeDistance { pad.left, pad.top, pad.right, pad.bottom - ScrollBarAllowance };
+        break;
+    case FixedPageUniform:
+        rows = area.fitRows;
+        columns = ceilQuotient(m_nPageItems, rows);
+        adjustSpacing(pad, spacing, area.fitRows, area.fitCols, area.size);
+        spacing.setWidth(spacing.height());
+        // The stretched top and bottom margins serve as the left and right ones as well.
+        margins = EdgeDistance { pad.top, pad.top, pad.bottom, pad.bottom - ScrollBarAllowance };
+        break;
+    default:
+        break;
+    }
+    return PageGrid { columns, rows, margins, spacing };
+}
+
+void QGraphicsListView::countPages(PageGrid &grid)
+{
     // A grid without a column or a row (or with a negative count) holds no page.
-    if (columns <= 0 || rows <= 0) {
-        columns = 0;
-        rows = 0;
+    if (grid.columns <= 0 || grid.rows <= 0) {
+        grid.columns = 0;
+        grid.rows = 0;
         m_nItemsPerPage = 0;
     } else if (m_eResizeMode == FixedPageUniform) {
         m_nItemsPerPage = m_nPageItems;
     } else {
-        m_nItemsPerPage = int(qMin<qint64>(qint64(columns) * rows, INT_MAX));
+        m_nItemsPerPage = int(qMin<qint64>(qint64(grid.columns) * grid.rows, INT_MAX));
     }
-
-    const int itemCount = m_listItems.count();
-    m_nPageCount = ceilQuotient(itemCount, m_nItemsPerPage);
+    m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
     const int lastPage = m_nPageCount > 0 ? m_nPageCount - 1 : 0;
     m_nCurrentPage = qMin(m_nCurrentPage, lastPage);
+}
+
+void QGraphicsListView::placePage(PageGrid &grid, int &first, int &last)
+{
     const int start = m_nItemsPerPage * m_nCurrentPage;
-    const int n = qMin(itemCount - start, m_nItemsPerPage);
-
+    const int n = qMin(m_listItems.count() - start, m_nItemsPerPage);
+    // A partial page gets a smaller grid.
     if (m_eOrientation == Qt::Horizontal) {
-        columns = qMin(columns, n);
-        rows = ceilQuotient(n, columns);
+        grid.columns = qMin(grid.columns, n);
+        grid.rows = ceilQuotient(n, grid.columns);
     } else {
-        rows = qMin(rows, n);
-        columns = ceilQuotient(n, rows);
+        grid.rows = qMin(grid.rows, n);
+        grid.columns = ceilQuotient(n, grid.rows);
     }
-
-    const double stepX = double(iw) + sw;
-    const double stepY = double(ih) + sh;
-    const int sceneW = truncToInt(stepX * columns - sw + left + right);
-    const int sceneH = truncToInt(stepY * rows - sh + top + bottom);
-
-    double x0 = left;
-    double y0 = top;
-    double dx = stepX;
-    double dy = stepY;
-    switch (m_eRectPos) {
-    case TopRight:
-        setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setSceneRect(-qreal(sceneW), 0, sceneW, sceneH);
-        x0 = -right - iw;
-        dx = -stepX;
-        break;
-    case BottomLeft:
-        setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        setSceneRect(0, -qreal(sceneH), sceneW, sceneH);
-        y0 = -bottom - ih;
-        dy = -stepY;
-        break;
-    case BottomRight:
-        setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        setSceneRect(-qreal(sceneW), -qreal(sceneH), sceneW, sceneH);
-        x0 = -right - iw;
-        y0 = -bottom - ih;
-        dx = -stepX;
-        dy = -stepY;
-        break;
-    default:
-        // TopLeft, and the fallback for a corner value outside the enumeration.
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setSceneRect(0, 0, sceneW, sceneH);
-        break;
-    }
-
-    if (columns == 0 || rows == 0) {
+    const CellSteps steps = setPageSceneRect(grid);
+    if (grid.columns == 0 || grid.rows == 0) {
         first = -1;
         last = -1;
         return;
     }
-
     const bool horizontal = m_eOrientation == Qt::Horizontal;
     for (int i = 0; i < n; ++i) {
-        const int column = horizontal ? i % columns : i / rows;
-        const int row = horizontal ? i / columns : i % rows;
-        const double x = x0 + truncToInt(column * dx);
-        const double y = y0 + truncToInt(row * dy);
+        const int column = horizontal ? i % grid.columns : i / grid.rows;
+        const int row = horizontal ? i / grid.columns : i % grid.rows;
+        const double x = steps.x0 + truncToInt(column * steps.dx);
+        const double y = steps.y0 + truncToInt(row * steps.dy);
         if (QGraphicsItem *item = m_listItems.at(start + i)) {
             const QRectF bounds = item->boundingRect();
             item->setPos(x - bounds.left(), y - bounds.top());
@@ -663,6 +659,50 @@ void QGraphicsListView::updateItemsPos(int &first, int &last)
     }
     first = start;
     last = start + n - 1;
+}
+
+QGraphicsListView::CellSteps QGraphicsListView::setPageSceneRect(const PageGrid &grid)
+{
+    const int iw = m_sizeItem.width();
+    const int ih = m_sizeItem.height();
+    const int sw = grid.spacing.width();
+    const int sh = grid.spacing.height();
+    const EdgeDistance &margins = grid.margins;
+    const double stepX = double(iw) + sw;
+    const double stepY = double(ih) + sh;
+    const int sceneW = truncToInt(stepX * grid.columns - sw + margins.left + margins.right);
+    const int sceneH = truncToInt(stepY * grid.rows - sh + margins.top + margins.bottom);
+
+    // The scene's origin is the grid corner where the first item sits.
+    CellSteps steps { margins.left, margins.top, stepX, stepY };
+    switch (m_eRectPos) {
+    case TopRight:
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        setSceneRect(-qreal(sceneW), 0, sceneW, sceneH);
+        steps.x0 = -margins.right - iw;
+        steps.dx = -stepX;
+        break;
+    case BottomLeft:
+        setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        setSceneRect(0, -qreal(sceneH), sceneW, sceneH);
+        steps.y0 = -margins.bottom - ih;
+        steps.dy = -stepY;
+        break;
+    case BottomRight:
+        setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        setSceneRect(-qreal(sceneW), -qreal(sceneH), sceneW, sceneH);
+        steps.x0 = -margins.right - iw;
+        steps.y0 = -margins.bottom - ih;
+        steps.dx = -stepX;
+        steps.dy = -stepY;
+        break;
+    default:
+        // TopLeft, and the fallback for a corner value outside the enumeration.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSceneRect(0, 0, sceneW, sceneH);
+        break;
+    }
+    return steps;
 }
 
 void QGraphicsListView::adjustSpacing(EdgeDistance &edge, QSize &spacing, int rows, int columns,
@@ -679,20 +719,69 @@ void QGraphicsListView::adjustSpacing(EdgeDistance &edge, QSize &spacing, int ro
 
 void QGraphicsListView::insertSceneItem(int index, QGraphicsItem *item)
 {
-    const int start = m_nCurrentPage * m_nItemsPerPage;
-    const int end = start + m_nItemsPerPage - 1;
-    if (index > end) {
-        m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+    const PageWindow page = pageWindow();
+    if (index > page.end) {
+        recountPages();
         return;
     }
     if (m_pSelectScene) {
-        if (m_listItems.count() - 1 > end)
-            m_pSelectScene->removeItem(m_listItems.at(end + 1));
-        m_pSelectScene->addItem(index >= start ? item : m_listItems.at(start));
+        if (m_listItems.count() - 1 > page.end)
+            m_pSelectScene->removeItem(m_listItems.at(page.end + 1));
+        m_pSelectScene->addItem(index >= page.start ? item : m_listItems.at(page.start));
     }
-    int first = -1;
-    int last = -1;
-    updateItemsPos(first, last);
+    relayout(PageFill::None);
+}
+
+// Inline, as are recountPages() and reportPaging(): they are on the path of every addItem(), and
+// the class's exported members are otherwise called through the symbol table.
+inline QGraphicsListView::PageWindow QGraphicsListView::pageWindow() const
+{
+    const int start = m_nCurrentPage * m_nItemsPerPage;
+    return PageWindow { start, start + m_nItemsPerPage - 1 };
+}
+
+inline void QGraphicsListView::recountPages()
+{
+    m_nPageCount = ceilQuotient(m_listItems.count(), m_nItemsPerPage);
+    reportPaging();
+}
+
+inline void QGraphicsListView::reportPaging()
+{
+    if (m_bPagingWatched)
+        emitPagingChanges();
+}
+
+void QGraphicsListView::emitPagingChanges()
+{
+    // A listener may delete the view or change it again: each value is read after the signals
+    // before it, and a change that a listener makes reports itself.
+    const QPointer<QGraphicsListView> alive(this);
+    const auto report = [&alive, this](int value, int &reported,
+                                       void (QGraphicsListView::*signal)()) {
+        if (value != reported) {
+            reported = value;
+            Q_EMIT(this->*signal)();
+        }
+        return !alive.isNull();
+    };
+    report(m_listItems.count(), m_nReportedCount, &QGraphicsListView::countChanged) &&
+        report(m_nItemsPerPage, m_nReportedItemsPerPage, &QGraphicsListView::itemsPerPageChanged) &&
+        report(m_nPageCount, m_nReportedPageCount, &QGraphicsListView::pageCountChanged) &&
+        report(m_nCurrentPage, m_nReportedPage, &QGraphicsListView::currentPageChanged);
+}
+
+void QGraphicsListView::connectNotify(const QMetaMethod &signal)
+{
+    QGraphicsView::connectNotify(signal);
+    if (!m_bPagingWatched && isPagingSignal(signal)) {
+        // The first listener starts from the values it can read now.
+        m_nReportedCount = m_listItems.count();
+        m_nReportedItemsPerPage = m_nItemsPerPage;
+        m_nReportedPageCount = m_nPageCount;
+        m_nReportedPage = m_nCurrentPage;
+        m_bPagingWatched = true;
+    }
 }
 
 void QGraphicsListView::applyMinimumSize()
