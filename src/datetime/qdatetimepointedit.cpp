@@ -3,18 +3,16 @@
 
 #include "qdatetimepointedit.h"
 
+#include "datetime/qdatetimefield_p.h"
 #include "qdatetimepointpopup.h"
 
 #include <QLabel>
-
-#include <iterator>
 
 namespace {
 
 enum { WeekEditMode = 2 };
 
-// The label's format, indexed by edit mode (0 year ... 6 second).
-const char *const PointDisplayFormats[] = {
+const QDateTimeField::DisplayFormats PointDisplayFormats = {
     "yyyy",          "yyyy-MM",          "yyyy-MM-dd",         "yyyy-MM-dd",
     "yyyy-MM-dd HH", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"
 };
@@ -37,10 +35,8 @@ void QDateTimePointEdit::setDisplayFormat(const QString &format)
 void QDateTimePointEdit::setEditMode(int mode)
 {
     m_pDateTimePointPopup->setEditMode(mode);
-    if (mode < 0 || mode >= int(std::size(PointDisplayFormats)))
-        return;
-    m_strDisplayFormat = QString::fromLatin1(PointDisplayFormats[mode]);
-    showDateTimePoint();
+    if (QDateTimeField::takeModeFormat(PointDisplayFormats, mode, m_strDisplayFormat))
+        showDateTimePoint();
 }
 
 int QDateTimePointEdit::editMode() const
@@ -71,20 +67,19 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
 QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimePointPopup = createDateTimePointPopup(parent);
-    showDateTimePoint();
-    connect(m_pDateTimePointPopup, &QDateTimePointPopup::dateTimePointChanged, this,
-            &QDateTimePointEdit::showDateTimePoint);
-    return m_pDateTimePointPopup;
+    return QDateTimeField::attachPopup(this, m_pDateTimePointPopup,
+                                       &QDateTimePointPopup::dateTimePointChanged,
+                                       &QDateTimePointEdit::showDateTimePoint);
 }
 
 void QDateTimePointEdit::showDateTimePoint()
 {
     if (m_pDateTimePointPopup->editMode() == WeekEditMode) {
         const QPair<QDate, QDate> week = m_pDateTimePointPopup->weekDayPointIn();
-        popupLabel()->setText(QStringLiteral("%1 - %2").arg(
-            week.first.toString(m_strDisplayFormat), week.second.toString(m_strDisplayFormat)));
-        return;
+        popupLabel()->setText(
+            QDateTimeField::rangeText(week.first, week.second, m_strDisplayFormat));
+    } else {
+        m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
+        popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
     }
-    m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
-    popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
 }
