@@ -13,12 +13,14 @@
 //
 
 #include <QObject>
+#include <QSignalBlocker>
 #include <QString>
 
 #include <array>
 
 // What the point and the section editor do alike: the label's format per edit mode, the
-// "first - last" text and the wiring of the popup to the label.
+// "first - last" text, the wiring of the popup to the label and the change test behind the
+// editors' own change signals.
 namespace QDateTimeField {
 
 // The label's format for each edit mode, 0 year ... 6 second.
@@ -41,12 +43,25 @@ QString rangeText(const Value &first, const Value &last, const QString &format)
     return QStringLiteral("%1 - %2").arg(first.toString(format), last.toString(format));
 }
 
+// Stores `now` in `last`; true when that changed it.
+template<typename Value> bool exchangeValue(Value &last, const Value &now)
+{
+    if (last == now)
+        return false;
+    last = now;
+    return true;
+}
+
 // Writes the popup's first value into the editor's label, then lets every change of the popup
-// rewrite it.
+// rewrite it. The first value is where the editor starts, not a change: the editor's own
+// change signal stays silent while it is taken.
 template<typename Edit, typename Popup>
 Popup *attachPopup(Edit *edit, Popup *popup, void (Popup::*popupChanged)(), void (Edit::*show)())
 {
-    (edit->*show)();
+    {
+        const QSignalBlocker silent(edit);
+        (edit->*show)();
+    }
     QObject::connect(popup, popupChanged, edit, show);
     return popup;
 }

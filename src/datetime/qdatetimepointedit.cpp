@@ -7,6 +7,7 @@
 #include "qdatetimepointpopup.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -46,7 +47,15 @@ int QDateTimePointEdit::editMode() const
 
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
-    m_pDateTimePointPopup->setDateTimePoint(dateTime);
+    // A new day and time reach the popup in two steps, the day first with the old time of day;
+    // the host's one call is one change.
+    const QDateTime before = m_dateTimeSignalled;
+    {
+        const QSignalBlocker silent(this);
+        m_pDateTimePointPopup->setDateTimePoint(dateTime);
+    }
+    if (m_dateTimeSignalled != before)
+        Q_EMIT dateTimePointChanged();
 }
 
 QDateTime QDateTimePointEdit::dateTimePoint()
@@ -82,4 +91,7 @@ void QDateTimePointEdit::showDateTimePoint()
         m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
         popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
     }
+    // The popup also signals values it refused; the editor reports real changes only.
+    if (QDateTimeField::exchangeValue(m_dateTimeSignalled, m_pDateTimePointPopup->dateTimePoint()))
+        Q_EMIT dateTimePointChanged();
 }

@@ -82,8 +82,12 @@ QDropDownPopup *QDateTimeSectionEdit::createDropDownPopup(QWidget *parent)
 
 void QDateTimeSectionEdit::showDateTimeSection()
 {
-    m_dateTimeBegin = m_pDateTimeSectionPopup->beginDateTime();
-    m_dateTimeEnd = m_pDateTimeSectionPopup->endDateTime();
+    const bool beginChanged =
+        QDateTimeField::exchangeValue(m_dateTimeBegin, m_pDateTimeSectionPopup->beginDateTime());
+    const bool endChanged =
+        QDateTimeField::exchangeValue(m_dateTimeEnd, m_pDateTimeSectionPopup->endDateTime());
     popupLabel()->setText(
         QDateTimeField::rangeText(m_dateTimeBegin, m_dateTimeEnd, m_strDisplayFormat));
+    if (beginChanged || endChanged)
+        Q_EMIT dateTimeSectionChanged();
 }
