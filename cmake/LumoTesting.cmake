@@ -12,7 +12,8 @@
 function(lumo_add_test name)
     cmake_parse_arguments(arg "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE QLumoControl Qt${QT_MAJOR_VERSION}::Test ${arg_LIBS})
+    target_link_libraries(${name} PRIVATE QLumoControl Qt${QT_MAJOR_VERSION}::Test lumo_test_shared
+                                          ${arg_LIBS})
     # White-box tests may include the private state headers beside their owners.
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
     add_test(NAME ${name} COMMAND ${name})
