@@ -24,25 +24,6 @@ namespace {
 
 using PoolView = CountingMonitorView;
 
-// A monitor cell as a host builds it: a display surface and a toolbar.
-class CameraCell : public QMonitorWidget
-{
-public:
-    explicit CameraCell(QWidget *parent) : QMonitorWidget(parent)
-    {
-        init();
-        setDisplaySize(QSize(16, 9));
-    }
-
-protected:
-    QWidget *createToolBar(QWidget *parent) override
-    {
-        auto *toolBar = new QWidget(parent);
-        toolBar->resize(10, 20);
-        return toolBar;
-    }
-};
-
 // Snapshot of a view's pool: every later check confirms the same widgets are still alive and
 // no new one was made.
 class PoolSnapshot
@@ -667,10 +648,11 @@ void tst_QMonitorView::doubleClickTogglesCurrentCell()
 
 void tst_QMonitorView::monitorWidgetsPassClicksToView()
 {
-    CellWall<CameraCell> wall(4);
+    // Cells as a video client builds them: the display surfaces are native windows.
+    CellWall<NativeSurfaceCell> wall(4);
     showView(&wall, QSize(403, 303));
     const QList<QWidget *> all = wall.widgets();
-    auto *cell = dynamic_cast<CameraCell *>(all.at(3));
+    auto *cell = dynamic_cast<NativeSurfaceCell *>(all.at(3));
     QVERIFY(cell);
     QWidget *display = cell->displayWidget();
 
