@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
+#include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdatetimepointedit.h"
@@ -57,18 +58,6 @@ protected:
         created = new OwnContentPopup(parent);
         return created;
     }
-};
-
-// An editor built with a listener already connected, as a subclass may do before init().
-class ListenedWhileBuilt : public QDateTimePointEdit
-{
-public:
-    ListenedWhileBuilt() : QDateTimePointEdit(nullptr, false)
-    {
-        connect(this, &QDateTimePointEdit::dateTimePointChanged, this, [this] { ++signals_; });
-        init();
-    }
-    int signals_ = 0;
 };
 
 // One way the editor's value may be touched, by the host or by the user in the open popup.
@@ -438,10 +427,10 @@ void tst_QDateTimePointEdit::changeSignal()
 
 void tst_QDateTimePointEdit::buildingIsSilent()
 {
-    ListenedWhileBuilt edit;
-    QCOMPARE(edit.signals_, 0);
+    BuiltWithListener<QDateTimePointEdit> edit(&QDateTimePointEdit::dateTimePointChanged);
+    QCOMPARE(edit.emitted, 0);
     edit.setDateTimePoint(at(2023, 1, 4, 9, 7, 5));
-    QCOMPARE(edit.signals_, 1);
+    QCOMPARE(edit.emitted, 1);
 }
 
 QTEST_MAIN(tst_QDateTimePointEdit)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTranslator>
 
+#include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdatetimesectionedit.h"
@@ -104,18 +105,6 @@ struct ShownEditor
     }
     QDateTimeSectionEdit edit;
     QDateTimeSectionPopup *popup;
-};
-
-// An editor built with a listener already connected, as a subclass may do before init().
-class ListenedWhileBuilt : public QDateTimeSectionEdit
-{
-public:
-    ListenedWhileBuilt() : QDateTimeSectionEdit(nullptr, false)
-    {
-        connect(this, &QDateTimeSectionEdit::dateTimeSectionChanged, this, [this] { ++signals_; });
-        init();
-    }
-    int signals_ = 0;
 };
 
 // One way the editor's range may be touched, by the host or by the user in the open popup.
@@ -548,10 +537,10 @@ void tst_QDateTimeSectionEdit::changeSignal()
 
 void tst_QDateTimeSectionEdit::buildingIsSilent()
 {
-    ListenedWhileBuilt edit;
-    QCOMPARE(edit.signals_, 0);
+    BuiltWithListener<QDateTimeSectionEdit> edit(&QDateTimeSectionEdit::dateTimeSectionChanged);
+    QCOMPARE(edit.emitted, 0);
     edit.setDateTimeSection(at(2024, 3, 10, 10), at(2024, 3, 12, 8));
-    QCOMPARE(edit.signals_, 1);
+    QCOMPARE(edit.emitted, 1);
 }
 
 QTEST_MAIN(tst_QDateTimeSectionEdit)
