@@ -9,6 +9,7 @@
 # display of the run (scripts/test.sh provides one through xvfb-run). They
 # share that display, so they never run at the same time as each other.
 # Widgets need no OpenGL, so the xcb plugin is kept from loading a GL driver.
+# Every test may include the fixtures of tests/shared by name.
 function(lumo_add_test name)
     cmake_parse_arguments(arg "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
