@@ -383,6 +383,11 @@ void tst_QDateTimePointEdit::changeSignal_data()
     }) << at(2023, 1, 6, 9, 7, 5) << 1;
     QTest::newRow("edit mode in the table")
         << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(3); }) << start << 0;
+    QTest::newRow("year mode") << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(0); })
+                               << start << 0;
+    QTest::newRow("month mode") << PointCause([](QDateTimePointEdit *edit) {
+        edit->setEditMode(1);
+    }) << start << 0;
     QTest::newRow("week mode") << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(2); })
                                << start << 0;
     QTest::newRow("edit mode outside the table")
