@@ -8,6 +8,7 @@
 // (xcb): the cell swap is a drop inside a running drag.
 
 #include "benchmemory.h"
+#include "monitorfixtures.h"
 
 #include <qmonitorview.h>
 #include <qmonitorwidget.h>
@@ -24,33 +25,8 @@ namespace {
 const QSize WallSize(1280, 720);
 constexpr int PoolSize = 64;
 
-// A camera cell: its display widget is a native window that a video sink draws into.
-class CameraCell : public QMonitorWidget
-{
-public:
-    explicit CameraCell(QWidget *parent) : QMonitorWidget(parent)
-    {
-        init();
-        setDisplaySize(QSize(16, 9));
-    }
-
-protected:
-    QWidget *createDisplayWidget(QWidget *parent) override
-    {
-        auto *surface = new QWidget(parent);
-        surface->setAttribute(Qt::WA_NativeWindow);
-        return surface;
-    }
-};
-
-class CameraWall : public QMonitorView
-{
-public:
-    CameraWall() { init(PoolSize); }
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override { return new CameraCell(parent); }
-};
+// The library's wall: the pool of camera cells, kept through every switch.
+using CameraWall = CellWall<NativeSurfaceCell>;
 
 // What a wall often looks like when written by hand: every switch throws the layout
 // and the cells away and builds them anew.
@@ -64,7 +40,7 @@ public:
         qDeleteAll(m_cells);
         m_cells.clear();
         for (int i = 0; i < count; ++i)
-            m_cells.append(new CameraCell(this));
+            m_cells.append(new NativeSurfaceCell(this));
         relayout();
     }
 
@@ -132,7 +108,7 @@ private Q_SLOTS:
 // One round trip, FourGrid to SixtyFourGrid and back; the surfaces keep their windows.
 void BenchMonitor::librarySwitch()
 {
-    CameraWall wall;
+    CameraWall wall(PoolSize);
     QVERIFY(showAndWait(&wall));
     wall.setWidgetGridMode(QMonitorView::SixtyFourGrid);
     wall.setWidgetGridMode(QMonitorView::FourGrid);
@@ -164,7 +140,7 @@ void BenchMonitor::peerSwitch()
 // user does; the measured block is the drag's entry into the wall and the drop.
 void BenchMonitor::librarySwap()
 {
-    CameraWall wall;
+    CameraWall wall(PoolSize);
     QVERIFY(showAndWait(&wall));
     wall.setWidgetGridMode(QMonitorView::SixtyFourGrid);
     const QList<QWidget *> cells = wall.visibleWidgets();
@@ -218,7 +194,7 @@ void BenchMonitor::libraryMemory()
 {
     const qint64 heapBefore = heapInUse();
     const qint64 peakBefore = peakResidentBytes();
-    CameraWall wall;
+    CameraWall wall(PoolSize);
     QVERIFY(showAndWait(&wall));
     wall.setWidgetGridMode(QMonitorView::SixtyFourGrid);
     QCoreApplication::processEvents();

@@ -9,10 +9,12 @@
 # display of the run (scripts/test.sh provides one through xvfb-run). They
 # share that display, so they never run at the same time as each other.
 # Widgets need no OpenGL, so the xcb plugin is kept from loading a GL driver.
+# Every test may include the fixtures of tests/shared by name.
 function(lumo_add_test name)
     cmake_parse_arguments(arg "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE QLumoControl Qt${QT_MAJOR_VERSION}::Test ${arg_LIBS})
+    target_link_libraries(${name} PRIVATE QLumoControl Qt${QT_MAJOR_VERSION}::Test lumo_test_shared
+                                          ${arg_LIBS})
     # White-box tests may include the private state headers beside their owners.
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
     add_test(NAME ${name} COMMAND ${name})

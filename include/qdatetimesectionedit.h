@@ -20,7 +20,8 @@ class QDateTimeSectionPopup;
     The range stays ordered: moving one end past the other drags the other along. A host sets
     the edit mode (0 year ... 6 second), which also sets the label's format, may give its own
     format with setDisplayFormat(), and reads beginDateTime() and endDateTime() (or
-    dateTimeSection()) when it needs the range.
+    dateTimeSection()) when it needs the range, or whenever dateTimeSectionChanged() says that
+    it changed.
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
 {
@@ -38,6 +39,19 @@ public:
     void dateTimeSection(QDateTime &begin, QDateTime &end);
     QDateTime beginDateTime();
     QDateTime endDateTime();
+
+Q_SIGNALS:
+    /*!
+        Emitted once whenever the range that beginDateTime() and endDateTime() return changes:
+        when the user moves either end in the popup (the other end following to keep the
+        range ordered is part of the same change), and after setDateTimeSection() with a new
+        range. It carries no arguments; read beginDateTime() and endDateTime(). Not emitted
+        when the range stays the same: setDateTimeSection() with the current range, with the
+        end earlier than the begin or with an end outside 1900-01-01 00:00:00 ... 2099-12-31
+        23:59:59, setEditMode(), setDisplayFormat(), and building the editor. The label
+        already shows the new range when the signal arrives.
+    */
+    void dateTimeSectionChanged();
 
 protected:
     virtual QDateTimeSectionPopup *createDateTimeSectionPopup(QWidget *parent);

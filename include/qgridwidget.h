@@ -101,6 +101,13 @@ Q_SIGNALS:
     void clicked(int row, int column);
 
 protected:
+    /*!
+        Returns the data value of the current cell, or an invalid QVariant when the current
+        cell is not usable (outside the grid, or its text is null). Reads only; emits nothing.
+        The calendar pages read their selected year or month through it.
+    */
+    QVariant currentCellData();
+
     bool isGridVaild(int row, int column);
     int index(int row, int column);
     QRectF cellRect(int row, int column);

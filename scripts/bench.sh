@@ -6,29 +6,26 @@
 # twice: under valgrind's callgrind for instruction counts (the stable figure)
 # and plainly for wall-clock times (read only as ratios between rows of one
 # run). The memory figures come from runs of their own, so that each peak is
-# that test's alone. Results go to <build>/bench-results and a summary is
+# that test's alone. It builds into build/bench (see lib.sh for the build
+# folders); results go to build/bench/bench-results and a summary is
 # printed at the end.
 #
 #   scripts/bench.sh                 build and run everything
 #   scripts/bench.sh bench_image     only the named benchmark binaries
 set -uo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build="${QLUMOCONTROL_BENCH_BUILD:-$root/build-bench}"
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+build=$(lumo_build_dir bench)
 results="$build/bench-results"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$lumo_jobs
 [ "$jobs" -gt 4 ] && jobs=4
 
-"$root/scripts/setup-deps.sh" || exit 1
-if ! command -v valgrind >/dev/null; then
-    if [ "$(id -u)" -eq 0 ]; then
-        apt-get install -y valgrind >/dev/null || exit 1
-    else
-        sudo apt-get install -y valgrind >/dev/null || exit 1
-    fi
-fi
+lumo_setup_deps || exit 1
+lumo_install_missing valgrind || exit 1
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_WERROR=ON \
+cmake -S "$lumo_root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_WERROR=ON \
     -DQLUMOCONTROL_BUILD_BENCHMARKS=ON -DQLUMOCONTROL_BUILD_TESTS=OFF \
     -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF \
     -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF >/dev/null || exit 1

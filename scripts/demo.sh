@@ -6,17 +6,18 @@
 # Without a display, or with --screenshot DIR, the demo renders every page
 # offscreen into DIR/<page>.png and exits.
 set -euo pipefail
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir="${QLUMOCONTROL_BUILD_ROOT:-$root/build}/demo"
+build_dir=$(lumo_build_dir demo)
 
-"$root/scripts/setup-deps.sh"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target qlumocontrol-demo
+lumo_setup_deps
+cmake -S "$lumo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLUMOCONTROL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" -j "$lumo_jobs" --target qlumocontrol-demo
 
 demo="$build_dir/examples/demo/qlumocontrol-demo"
 if [ "$#" -eq 0 ] && [ -z "${DISPLAY-}" ] && [ -z "${WAYLAND_DISPLAY-}" ]; then
-    shot="$root/build/demo-screenshots"
+    shot=$(lumo_build_dir demo-screenshots)
     echo "No display found: rendering the demo pages into $shot/"
     exec env QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$shot"
 fi

@@ -13,19 +13,20 @@
 # Exits 0 when every target ran its time without a finding, non-zero otherwise.
 set -uo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir="${QLUMOCONTROL_BUILD_ROOT:-$root/build}/fuzz"
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+build_dir=$(lumo_build_dir fuzz)
 seconds=${1:-120}
 shift || true
 
 # fuzz_build: configures and builds the library and every fuzz target; prints the targets.
 fuzz_build() {
-    local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     local targets
-    cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQLUMOCONTROL_BUILD_DEMO=OFF \
-        -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$flags" \
-        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null || return 1
+    cmake -S "$lumo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQLUMOCONTROL_BUILD_DEMO=OFF \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        "-DCMAKE_CXX_FLAGS=$lumo_fuzz_flags" "-DCMAKE_EXE_LINKER_FLAGS=$lumo_sanitize_flags" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$lumo_sanitize_flags" >/dev/null || return 1
     targets=$(cmake --build "$build_dir" --target help | grep -oE '\bfuzz_[A-Za-z0-9_]+\b' |
         grep -v '_autogen$' | sort -u)
     if [ -z "$targets" ]; then
@@ -33,7 +34,7 @@ fuzz_build() {
         return 1
     fi
     # shellcheck disable=SC2086
-    cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target $targets >&2 || return 1
+    cmake --build "$build_dir" -j "$lumo_jobs" --target $targets >&2 || return 1
     echo "$targets"
 }
 
@@ -42,8 +43,8 @@ fuzz_target() {
     local target=$1 time=$2 name seeds corpus findings log status
     shift 2
     name=${target#fuzz_}
-    seeds="$root/tests/fuzz/corpus_$name"
-    [ -d "$seeds" ] || seeds="$root/tests/fuzz/corpus"
+    seeds="$lumo_root/tests/fuzz/corpus_$name"
+    [ -d "$seeds" ] || seeds="$lumo_root/tests/fuzz/corpus"
     corpus="$build_dir/corpus/$target"
     findings="$build_dir/findings/$target"
     log="$build_dir/$target.log"
@@ -62,14 +63,12 @@ fuzz_target() {
     return "$status"
 }
 
-"$root/scripts/setup-deps.sh" || exit 1
+lumo_setup_deps || exit 1
 command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++" >&2; exit 1; }
 targets=$(fuzz_build) || exit 1
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+lumo_export_sanitizer_options
 
 count=$(echo "$targets" | wc -w)
 share=$(( seconds / count ))

@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # Installs the build and test dependencies from the system's packages when
-# they are missing. Safe to run any number of times.
+# they are missing, saying which and with which commands first (lib.sh's
+# lumo_install_missing). Safe to run any number of times.
 #
 # Qt 5 is always installed. The Qt 6 packages are added only for a Qt 6
 # build: with the argument --qt6 or with QLUMOCONTROL_QT6=1 in the
 # environment.
 set -euo pipefail
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 
 want_qt6="${QLUMOCONTROL_QT6:-0}"
 for arg in "$@"; do
@@ -41,27 +44,4 @@ if [ "$want_qt6" = 1 ]; then
     )
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-else
-    echo "setup-deps: missing packages ${missing[*]}; run as root or install sudo" >&2
-    exit 1
-fi
-
-echo "setup-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+lumo_install_missing "${packages[@]}"

@@ -13,17 +13,18 @@
 # step fails.
 set -uo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_root="${QLUMOCONTROL_BUILD_ROOT:-$root/build}"
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+root=$lumo_root
+build_root=$lumo_build_root
+jobs=$lumo_jobs
 qt6="${QLUMOCONTROL_QT6:-0}"
 
-"$root/scripts/setup-deps.sh" || exit 1
+lumo_setup_deps || exit 1
 
-sanitize_flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+sanitize_flags=$lumo_sanitize_flags
+lumo_export_sanitizer_options
 
 failures=()
 summaries=()

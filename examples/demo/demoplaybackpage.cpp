@@ -4,9 +4,7 @@
 #include "demoplaybackpage.h"
 
 #include <QDateTimePointEdit>
-#include <QDateTimePointPopup>
 #include <QDateTimeSectionEdit>
-#include <QDateTimeSectionPopup>
 #include <QSelectCalendarWidget>
 
 #include <QComboBox>
@@ -77,12 +75,10 @@ DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     layout->addWidget(search, 3, Qt::AlignTop);
     layout->addWidget(calendarBox, 2, Qt::AlignTop);
 
-    // The editors report nothing themselves; their popups do, after the editor has taken the
-    // new value, so the editor's getters are current in these slots.
-    connect(m_pSectionEdit->findChild<QDateTimeSectionPopup *>(),
-            &QDateTimeSectionPopup::dateTimeSectionChanged, this, &DemoPlaybackPage::showRange);
-    connect(m_pPointEdit->findChild<QDateTimePointPopup *>(),
-            &QDateTimePointPopup::dateTimePointChanged, this, &DemoPlaybackPage::showPoint);
+    connect(m_pSectionEdit, &QDateTimeSectionEdit::dateTimeSectionChanged, this,
+            &DemoPlaybackPage::showRange);
+    connect(m_pPointEdit, &QDateTimePointEdit::dateTimePointChanged, this,
+            &DemoPlaybackPage::showPoint);
     connect(m_pEditModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DemoPlaybackPage::setEditMode);
     connect(m_pSelectModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pCalendar,
@@ -95,6 +91,7 @@ DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     m_pEditModeBox->setCurrentIndex(6);
     m_pSelectModeBox->setCurrentIndex(3);
     setEditMode(6);
+    showRange();
     showCalendarSelection();
 }
 
@@ -102,7 +99,7 @@ void DemoPlaybackPage::setEditMode(int mode)
 {
     m_pSectionEdit->setEditMode(mode);
     m_pPointEdit->setEditMode(mode);
-    showRange();
+    // The mode leaves the values alone, but week mode writes the point out as its week.
     showPoint();
 }
 

@@ -160,6 +160,12 @@ void QGridWidget::setGridVisible(bool visible)
     m_bGridVisible = visible;
 }
 
+QVariant QGridWidget::currentCellData()
+{
+    return isGridVaild(m_nCurrentRow, m_nCurrentColumn) ? cellData(m_nCurrentRow, m_nCurrentColumn)
+                                                        : QVariant();
+}
+
 bool QGridWidget::isGridVaild(int row, int column)
 {
     if (row < 0 || row >= m_nRowCount || column < 0 || column >= m_nColumnCount)

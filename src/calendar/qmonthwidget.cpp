@@ -32,10 +32,8 @@ QMonthWidget::QMonthWidget(QWidget *parent)
 
 int QMonthWidget::selectedMonth()
 {
-    int row = 0;
-    int column = 0;
-    currentCell(row, column);
-    return isGridVaild(row, column) ? cellData(row, column).toInt() : 0;
+    // No usable current cell reads as 0.
+    return currentCellData().toInt();
 }
 
 void QMonthWidget::setSelectedMonth(int year, int month)

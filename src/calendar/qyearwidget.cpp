@@ -32,10 +32,8 @@ QYearWidget::QYearWidget(QWidget *parent)
 
 int QYearWidget::selectedYear()
 {
-    int row = 0;
-    int column = 0;
-    currentCell(row, column);
-    return isGridVaild(row, column) ? cellData(row, column).toInt() : 0;
+    // No usable current cell reads as 0.
+    return currentCellData().toInt();
 }
 
 void QYearWidget::setSelectedYear(int year)

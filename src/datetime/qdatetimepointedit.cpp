@@ -3,18 +3,17 @@
 
 #include "qdatetimepointedit.h"
 
+#include "datetime/qdatetimefield_p.h"
 #include "qdatetimepointpopup.h"
 
 #include <QLabel>
-
-#include <iterator>
+#include <QSignalBlocker>
 
 namespace {
 
 enum { WeekEditMode = 2 };
 
-// The label's format, indexed by edit mode (0 year ... 6 second).
-const char *const PointDisplayFormats[] = {
+const QDateTimeField::DisplayFormats PointDisplayFormats = {
     "yyyy",          "yyyy-MM",          "yyyy-MM-dd",         "yyyy-MM-dd",
     "yyyy-MM-dd HH", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"
 };
@@ -37,10 +36,8 @@ void QDateTimePointEdit::setDisplayFormat(const QString &format)
 void QDateTimePointEdit::setEditMode(int mode)
 {
     m_pDateTimePointPopup->setEditMode(mode);
-    if (mode < 0 || mode >= int(std::size(PointDisplayFormats)))
-        return;
-    m_strDisplayFormat = QString::fromLatin1(PointDisplayFormats[mode]);
-    showDateTimePoint();
+    if (QDateTimeField::takeModeFormat(PointDisplayFormats, mode, m_strDisplayFormat))
+        showDateTimePoint();
 }
 
 int QDateTimePointEdit::editMode() const
@@ -50,7 +47,15 @@ int QDateTimePointEdit::editMode() const
 
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
-    m_pDateTimePointPopup->setDateTimePoint(dateTime);
+    // A new day and time reach the popup in two steps, the day first with the old time of day;
+    // the host's one call is one change.
+    const QDateTime before = m_dateTimeSignalled;
+    {
+        const QSignalBlocker silent(this);
+        m_pDateTimePointPopup->setDateTimePoint(dateTime);
+    }
+    if (m_dateTimeSignalled != before)
+        Q_EMIT dateTimePointChanged();
 }
 
 QDateTime QDateTimePointEdit::dateTimePoint()
@@ -71,20 +76,22 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
 QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimePointPopup = createDateTimePointPopup(parent);
-    showDateTimePoint();
-    connect(m_pDateTimePointPopup, &QDateTimePointPopup::dateTimePointChanged, this,
-            &QDateTimePointEdit::showDateTimePoint);
-    return m_pDateTimePointPopup;
+    return QDateTimeField::attachPopup(this, m_pDateTimePointPopup,
+                                       &QDateTimePointPopup::dateTimePointChanged,
+                                       &QDateTimePointEdit::showDateTimePoint);
 }
 
 void QDateTimePointEdit::showDateTimePoint()
 {
     if (m_pDateTimePointPopup->editMode() == WeekEditMode) {
         const QPair<QDate, QDate> week = m_pDateTimePointPopup->weekDayPointIn();
-        popupLabel()->setText(QStringLiteral("%1 - %2").arg(
-            week.first.toString(m_strDisplayFormat), week.second.toString(m_strDisplayFormat)));
-        return;
+        popupLabel()->setText(
+            QDateTimeField::rangeText(week.first, week.second, m_strDisplayFormat));
+    } else {
+        m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
+        popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
     }
-    m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
-    popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
+    // The popup also signals values it refused; the editor reports real changes only.
+    if (QDateTimeField::exchangeValue(m_dateTimeSignalled, m_pDateTimePointPopup->dateTimePoint()))
+        Q_EMIT dateTimePointChanged();
 }

@@ -3,18 +3,17 @@
 
 #include "qdatetimesectionedit.h"
 
+#include "datetime/qdatetimefield_p.h"
 #include "qdatetimesectionpopup.h"
 
 #include <QLabel>
 
-#include <iterator>
-
 namespace {
 
-// The label's format for each edit mode; the time modes leave out the year, and the
-// seconds mode the seconds.
-const char *const SectionDisplayFormats[] = { "yyyy",     "yyyy-MM",     "yyyy-MM-dd", "yyyy-MM-dd",
-                                              "MM-dd HH", "MM-dd HH:mm", "MM-dd HH:mm" };
+// The time modes leave out the year, and the seconds mode the seconds.
+const QDateTimeField::DisplayFormats SectionDisplayFormats = {
+    "yyyy", "yyyy-MM", "yyyy-MM-dd", "yyyy-MM-dd", "MM-dd HH", "MM-dd HH:mm", "MM-dd HH:mm"
+};
 
 } // namespace
 
@@ -36,10 +35,8 @@ void QDateTimeSectionEdit::setDisplayFormat(const QString &format)
 void QDateTimeSectionEdit::setEditMode(int mode)
 {
     m_pDateTimeSectionPopup->setEditMode(mode);
-    if (mode < 0 || mode >= int(std::size(SectionDisplayFormats)))
-        return;
-    m_strDisplayFormat = QString::fromLatin1(SectionDisplayFormats[mode]);
-    showDateTimeSection();
+    if (QDateTimeField::takeModeFormat(SectionDisplayFormats, mode, m_strDisplayFormat))
+        showDateTimeSection();
 }
 
 int QDateTimeSectionEdit::editMode() const
@@ -78,16 +75,19 @@ QDateTimeSectionPopup *QDateTimeSectionEdit::createDateTimeSectionPopup(QWidget 
 QDropDownPopup *QDateTimeSectionEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimeSectionPopup = createDateTimeSectionPopup(parent);
-    showDateTimeSection();
-    connect(m_pDateTimeSectionPopup, &QDateTimeSectionPopup::dateTimeSectionChanged, this,
-            &QDateTimeSectionEdit::showDateTimeSection);
-    return m_pDateTimeSectionPopup;
+    return QDateTimeField::attachPopup(this, m_pDateTimeSectionPopup,
+                                       &QDateTimeSectionPopup::dateTimeSectionChanged,
+                                       &QDateTimeSectionEdit::showDateTimeSection);
 }
 
 void QDateTimeSectionEdit::showDateTimeSection()
 {
-    m_dateTimeBegin = m_pDateTimeSectionPopup->beginDateTime();
-    m_dateTimeEnd = m_pDateTimeSectionPopup->endDateTime();
-    popupLabel()->setText(QStringLiteral("%1 - %2").arg(
-        m_dateTimeBegin.toString(m_strDisplayFormat), m_dateTimeEnd.toString(m_strDisplayFormat)));
+    const bool beginChanged =
+        QDateTimeField::exchangeValue(m_dateTimeBegin, m_pDateTimeSectionPopup->beginDateTime());
+    const bool endChanged =
+        QDateTimeField::exchangeValue(m_dateTimeEnd, m_pDateTimeSectionPopup->endDateTime());
+    popupLabel()->setText(
+        QDateTimeField::rangeText(m_dateTimeBegin, m_dateTimeEnd, m_strDisplayFormat));
+    if (beginChanged || endChanged)
+        Q_EMIT dateTimeSectionChanged();
 }

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 QDateTimeSectionPopup::QDateTimeSectionPopup(QWidget *parent, bool init)
     : QDropDownPopup(parent),
@@ -53,10 +54,11 @@ void QDateTimeSectionPopup::setDateTimeSection(const QDateTime &begin, const QDa
     if (!QDateTimePopupLimits::contains(begin) || !QDateTimePopupLimits::contains(end))
         return;
 
-    m_bFixEnabled = false;
-    m_pBeginWidget->setDateTime(begin);
-    m_pEndWidget->setDateTime(end);
-    m_bFixEnabled = true;
+    {
+        const QScopedValueRollback<bool> fixing(m_bFixEnabled, false);
+        m_pBeginWidget->setDateTime(begin);
+        m_pEndWidget->setDateTime(end);
+    }
     Q_EMIT dateTimeSectionChanged();
 }
 
@@ -121,18 +123,17 @@ void QDateTimeSectionPopup::fixDateTimeSection()
     // that is being fixed and must not be signalled again.
     if (!m_bFixEnabled)
         return;
-    m_bFixEnabled = false;
-
-    QCalendarTimeWidget *source = qobject_cast<QCalendarTimeWidget *>(sender());
-    const QDateTime begin = m_pBeginWidget->dateTime();
-    const QDateTime end = m_pEndWidget->dateTime();
-    if (end < begin) {
-        if (source == m_pBeginWidget)
-            m_pEndWidget->setDateTime(begin);
-        else
-            m_pBeginWidget->setDateTime(end);
+    {
+        const QScopedValueRollback<bool> fixing(m_bFixEnabled, false);
+        QCalendarTimeWidget *source = qobject_cast<QCalendarTimeWidget *>(sender());
+        const QDateTime begin = m_pBeginWidget->dateTime();
+        const QDateTime end = m_pEndWidget->dateTime();
+        if (end < begin) {
+            if (source == m_pBeginWidget)
+                m_pEndWidget->setDateTime(begin);
+            else
+                m_pBeginWidget->setDateTime(end);
+        }
     }
-
-    m_bFixEnabled = true;
     Q_EMIT dateTimeSectionChanged();
 }

@@ -4,21 +4,11 @@
 #ifndef CALENDARTESTSUPPORT_H
 #define CALENDARTESTSUPPORT_H
 
+#include "contexttranslator.h"
+
 #include <QGridWidget>
 
 #include <QStringList>
-#include <QTranslator>
-
-// Marks every text with its translation context, so that the context in use shows.
-class ContextTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(sourceText);
-    }
-};
 
 // The texts of a 3 x 4 page, row by row, with "<null>" for an unusable cell.
 inline QStringList pageCellTexts(QGridWidget &page)

@@ -19,6 +19,7 @@ public:
 
     using QGridWidget::cellRect;
     using QGridWidget::columnAt;
+    using QGridWidget::currentCellData;
     using QGridWidget::isGridVaild;
     using QGridWidget::rowAt;
 
@@ -179,6 +180,7 @@ private Q_SLOTS:
     void hitTesting_data();
     void hitTesting();
     void cellStorage();
+    void currentCellData();
     void clicks_data();
     void clicks();
     void rightButtonWhileLeftHeldStillClicks();
@@ -312,6 +314,24 @@ void tst_QGridWidget::cellStorage()
     QVERIFY(!grid.isGridVaild(2, 0));
     QVERIFY(!grid.isGridVaild(0, 3));
     QVERIFY(!grid.isGridVaild(-1, 0));
+}
+
+void tst_QGridWidget::currentCellData()
+{
+    TestGrid grid(2, 3);
+    // The current cell is (0, 0) from the start, but a new grid's cells are not usable.
+    QVERIFY(!grid.currentCellData().isValid());
+    grid.setCell(0, 0, QString(), QVariant(7));
+    QVERIFY(!grid.currentCellData().isValid());
+    grid.setCell(0, 0, QStringLiteral(""), QVariant(7));
+    QCOMPARE(grid.currentCellData(), QVariant(7));
+
+    grid.setCell(1, 2, QStringLiteral("2024"), QVariant(2024));
+    grid.setCurrentCell(1, 2);
+    QCOMPARE(grid.currentCellData(), QVariant(2024));
+    // The current cell stays where it is when its text goes; its data no longer counts.
+    grid.setCell(1, 2, QString(), QVariant(2024));
+    QVERIFY(!grid.currentCellData().isValid());
 }
 
 void tst_QGridWidget::clicks_data()

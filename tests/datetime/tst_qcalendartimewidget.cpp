@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
+#include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdaywidget.h"
@@ -24,18 +25,6 @@ struct ValueRecorder
                          [this, widget] { values.append(widget->dateTime()); });
     }
     QList<QDateTime> values;
-};
-
-// Counts the signals emitted while init() builds the widget.
-class CountingWidget : public QCalendarTimeWidget
-{
-public:
-    CountingWidget() : QCalendarTimeWidget(nullptr, false)
-    {
-        connect(this, &QCalendarTimeWidget::dateTimeChanged, this, [this] { ++emitted; });
-        init();
-    }
-    int emitted = 0;
 };
 
 class OwnCalendar : public QSelectCalendarWidget
@@ -120,7 +109,7 @@ void tst_QCalendarTimeWidget::construction()
 
 void tst_QCalendarTimeWidget::constructionEmitsNothing()
 {
-    CountingWidget widget;
+    BuiltWithListener<QCalendarTimeWidget> widget(&QCalendarTimeWidget::dateTimeChanged);
     QCOMPARE(widget.emitted, 0);
     // The counter is live: a change after construction is seen.
     widget.setDateTime(widget.dateTime().addSecs(1));

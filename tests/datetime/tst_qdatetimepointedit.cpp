@@ -6,11 +6,14 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
+#include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdatetimepointedit.h"
 #include "qdatetimepointpopup.h"
 #include "qdaywidget.h"
+
+#include <functional>
 
 namespace {
 
@@ -57,7 +60,24 @@ protected:
     }
 };
 
+// One way the editor's value may be touched, by the host or by the user in the open popup.
+using PointCause = std::function<void(QDateTimePointEdit *)>;
+
+void clickDay(QDateTimePointEdit *edit, int day)
+{
+    QVERIFY(clickDayOfShownMonth(popupOf(edit)->findChild<QDayWidget *>(), day));
+}
+
+void stepTime(QDateTimePointEdit *edit, QDateTimeEdit::Section section, Qt::Key key)
+{
+    QDateTimeEdit *dateTimeEdit = popupOf(edit)->findChild<QDateTimeEdit *>();
+    dateTimeEdit->setCurrentSection(section);
+    QTest::keyClick(dateTimeEdit, key);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PointCause)
 
 class tst_QDateTimePointEdit : public QObject
 {
@@ -78,6 +98,9 @@ private Q_SLOTS:
     void userPicksInOpenPopup();
     void weekModeValueIsLive();
     void factoryOverrides();
+    void changeSignal_data();
+    void changeSignal();
+    void buildingIsSilent();
 };
 
 void tst_QDateTimePointEdit::construction()
@@ -318,6 +341,101 @@ void tst_QDateTimePointEdit::factoryOverrides()
     // The overriding popup still applies the limits.
     edit.setDateTimePoint(at(1899, 1, 1));
     QCOMPARE(edit.dateTimePoint(), at(2023, 5, 6, 7, 8, 9));
+}
+
+void tst_QDateTimePointEdit::changeSignal_data()
+{
+    QTest::addColumn<PointCause>("cause");
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<int>("signals_");
+
+    // Each row starts from 2023-01-04 09:07:05 in mode 6, the popup open.
+    const QDateTime start = at(2023, 1, 4, 9, 7, 5);
+    auto set = [](const QDateTime &value) {
+        return [value](QDateTimePointEdit *edit) { edit->setDateTimePoint(value); };
+    };
+    QTest::newRow("setter, new value")
+        << PointCause(set(at(2024, 6, 1, 12))) << at(2024, 6, 1, 12) << 1;
+    QTest::newRow("setter, new day and time")
+        << PointCause(set(at(2023, 2, 1, 10))) << at(2023, 2, 1, 10) << 1;
+    QTest::newRow("setter, one second later")
+        << PointCause(set(at(2023, 1, 4, 9, 7, 6))) << at(2023, 1, 4, 9, 7, 6) << 1;
+    QTest::newRow("setter, the first second of 1900")
+        << PointCause(set(at(1900, 1, 1))) << at(1900, 1, 1) << 1;
+    QTest::newRow("setter, same value") << PointCause(set(start)) << start << 0;
+    QTest::newRow("setter, before 1900")
+        << PointCause(set(at(1899, 12, 31, 23, 59, 59))) << start << 0;
+    QTest::newRow("setter, after 2099") << PointCause(set(at(2100, 1, 1))) << start << 0;
+    QTest::newRow("setter, invalid") << PointCause(set(QDateTime())) << start << 0;
+    QTest::newRow("popup's setter, same value")
+        << PointCause([start](QDateTimePointEdit *edit) { popupOf(edit)->setDateTimePoint(start); })
+        << start << 0;
+    QTest::newRow("day picked") << PointCause([](QDateTimePointEdit *edit) { clickDay(edit, 20); })
+                                << at(2023, 1, 20, 9, 7, 5) << 1;
+    QTest::newRow("same day picked again")
+        << PointCause([](QDateTimePointEdit *edit) { clickDay(edit, 4); }) << start << 0;
+    QTest::newRow("minute stepped up") << PointCause([](QDateTimePointEdit *edit) {
+        stepTime(edit, QDateTimeEdit::MinuteSection, Qt::Key_Up);
+    }) << at(2023, 1, 4, 9, 8, 5) << 1;
+    QTest::newRow("day picked in week mode") << PointCause([](QDateTimePointEdit *edit) {
+        edit->setEditMode(2);
+        clickDay(edit, 6);
+    }) << at(2023, 1, 6, 9, 7, 5) << 1;
+    QTest::newRow("edit mode in the table")
+        << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(3); }) << start << 0;
+    QTest::newRow("year mode") << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(0); })
+                               << start << 0;
+    QTest::newRow("month mode") << PointCause([](QDateTimePointEdit *edit) {
+        edit->setEditMode(1);
+    }) << start << 0;
+    QTest::newRow("week mode") << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(2); })
+                               << start << 0;
+    QTest::newRow("edit mode outside the table")
+        << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(9); }) << start << 0;
+    QTest::newRow("display format") << PointCause([](QDateTimePointEdit *edit) {
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    }) << start << 0;
+}
+
+void tst_QDateTimePointEdit::changeSignal()
+{
+    QFETCH(PointCause, cause);
+    QFETCH(QDateTime, value);
+    QFETCH(int, signals_);
+
+    QDateTimePointEdit edit;
+    edit.setDateTimePoint(at(2023, 1, 4, 9, 7, 5));
+    edit.setEditMode(6);
+    QDateTimePointPopup *popup = popupOf(&edit);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+    // What a listener reads when the signal arrives: the getter and the label are current.
+    QList<QDateTime> read;
+    QStringList labels;
+    connect(&edit, &QDateTimePointEdit::dateTimePointChanged, this, [&] {
+        read.append(edit.dateTimePoint());
+        labels.append(labelOf(&edit)->text());
+    });
+    cause(&edit);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(edit.dateTimePoint(), value);
+    QCOMPARE(read.size(), signals_);
+    for (int i = 0; i < read.size(); ++i) {
+        QCOMPARE(read.at(i), value);
+        QCOMPARE(labels.at(i), labelOf(&edit)->text());
+    }
+    popup->close();
+}
+
+void tst_QDateTimePointEdit::buildingIsSilent()
+{
+    BuiltWithListener<QDateTimePointEdit> edit(&QDateTimePointEdit::dateTimePointChanged);
+    QCOMPARE(edit.emitted, 0);
+    edit.setDateTimePoint(at(2023, 1, 4, 9, 7, 5));
+    QCOMPARE(edit.emitted, 1);
 }
 
 QTEST_MAIN(tst_QDateTimePointEdit)

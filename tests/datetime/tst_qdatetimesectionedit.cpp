@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QTranslator>
 
+#include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
 #include "qdatetimesectionedit.h"
 #include "qdatetimesectionpopup.h"
 #include "qdaywidget.h"
+
+#include <functional>
 
 namespace {
 
@@ -104,7 +107,17 @@ struct ShownEditor
     QDateTimeSectionPopup *popup;
 };
 
+// One way the editor's range may be touched, by the host or by the user in the open popup.
+using SectionCause = std::function<void(QDateTimeSectionEdit *)>;
+
+void clickDay(QCalendarTimeWidget *widget, int day)
+{
+    QVERIFY(clickDayOfShownMonth(widget->findChild<QDayWidget *>(), day));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SectionCause)
 
 class tst_QDateTimeSectionEdit : public QObject
 {
@@ -124,6 +137,9 @@ private Q_SLOTS:
     void editModeOutsideTable();
     void displayFormat();
     void factoryOverrides();
+    void changeSignal_data();
+    void changeSignal();
+    void buildingIsSilent();
 };
 
 void tst_QDateTimeSectionEdit::construction()
@@ -417,6 +433,114 @@ void tst_QDateTimeSectionEdit::factoryOverrides()
     edit.setEditMode(3);
     edit.created->setDateTimeSection(at(2024, 3, 10, 10), at(2024, 3, 12, 8));
     QCOMPARE(labelOf(&edit)->text(), QStringLiteral("2024-03-10 - 2024-03-12"));
+}
+
+void tst_QDateTimeSectionEdit::changeSignal_data()
+{
+    QTest::addColumn<SectionCause>("cause");
+    QTest::addColumn<QDateTime>("begin");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<int>("signals_");
+
+    // Each row starts from 2024-03-10 10:00 ... 2024-03-12 08:00 in mode 6, the popup open.
+    const QDateTime begin = at(2024, 3, 10, 10);
+    const QDateTime end = at(2024, 3, 12, 8);
+    auto set = [](const QDateTime &first, const QDateTime &last) {
+        return [first, last](QDateTimeSectionEdit *edit) { edit->setDateTimeSection(first, last); };
+    };
+    auto inPopup = [](std::function<void(QCalendarTimeWidget *, QCalendarTimeWidget *)> act) {
+        return [act](QDateTimeSectionEdit *edit) {
+            QDateTimeSectionPopup *popup = popupOf(edit);
+            act(beginWidgetOf(popup), endWidgetOf(popup));
+        };
+    };
+
+    QTest::newRow("setter, new range") << SectionCause(set(at(2025, 1, 1, 1), at(2025, 2, 2, 2)))
+                                       << at(2025, 1, 1, 1) << at(2025, 2, 2, 2) << 1;
+    QTest::newRow("setter, only the end")
+        << SectionCause(set(begin, at(2024, 3, 15, 8))) << begin << at(2024, 3, 15, 8) << 1;
+    QTest::newRow("setter, begin equal to end") << SectionCause(set(end, end)) << end << end << 1;
+    QTest::newRow("setter, same range") << SectionCause(set(begin, end)) << begin << end << 0;
+    QTest::newRow("setter, end earlier than begin")
+        << SectionCause(set(at(2024, 5, 2), at(2024, 5, 1))) << begin << end << 0;
+    QTest::newRow("setter, begin before 1900")
+        << SectionCause(set(at(1899, 12, 31), at(2024, 3, 11))) << begin << end << 0;
+    QTest::newRow("setter, end after 2099")
+        << SectionCause(set(begin, at(2100, 1, 1))) << begin << end << 0;
+    QTest::newRow("popup's setter, new range") << SectionCause([](QDateTimeSectionEdit *edit) {
+        popupOf(edit)->setDateTimeSection(at(2020, 1, 1), at(2020, 1, 2));
+    }) << at(2020, 1, 1) << at(2020, 1, 2) << 1;
+    QTest::newRow("begin picked past the end, the end follows")
+        << SectionCause(inPopup(
+               [](QCalendarTimeWidget *first, QCalendarTimeWidget *) { clickDay(first, 20); }))
+        << at(2024, 3, 20, 10) << at(2024, 3, 20, 10) << 1;
+    QTest::newRow("end picked before the begin, the begin follows")
+        << SectionCause(
+               inPopup([](QCalendarTimeWidget *, QCalendarTimeWidget *last) { clickDay(last, 4); }))
+        << at(2024, 3, 4, 8) << at(2024, 3, 4, 8) << 1;
+    QTest::newRow("begin picked within the range")
+        << SectionCause(inPopup(
+               [](QCalendarTimeWidget *first, QCalendarTimeWidget *) { clickDay(first, 11); }))
+        << at(2024, 3, 11, 10) << end << 1;
+    QTest::newRow("begin's own day picked again")
+        << SectionCause(inPopup(
+               [](QCalendarTimeWidget *first, QCalendarTimeWidget *) { clickDay(first, 10); }))
+        << begin << end << 0;
+    QTest::newRow("end's hour stepped down")
+        << SectionCause(inPopup([](QCalendarTimeWidget *, QCalendarTimeWidget *last) {
+               QDateTimeEdit *edit = last->findChild<QDateTimeEdit *>();
+               edit->setCurrentSection(QDateTimeEdit::HourSection);
+               QTest::keyClick(edit, Qt::Key_Down);
+           }))
+        << begin << at(2024, 3, 12, 7) << 1;
+    QTest::newRow("edit mode in the table")
+        << SectionCause([](QDateTimeSectionEdit *edit) { edit->setEditMode(3); }) << begin << end
+        << 0;
+    QTest::newRow("edit mode outside the table")
+        << SectionCause([](QDateTimeSectionEdit *edit) { edit->setEditMode(9); }) << begin << end
+        << 0;
+    QTest::newRow("display format") << SectionCause([](QDateTimeSectionEdit *edit) {
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    }) << begin << end << 0;
+}
+
+void tst_QDateTimeSectionEdit::changeSignal()
+{
+    QFETCH(SectionCause, cause);
+    QFETCH(QDateTime, begin);
+    QFETCH(QDateTime, end);
+    QFETCH(int, signals_);
+
+    ShownEditor shown(at(2024, 3, 10, 10), at(2024, 3, 12, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(shown.popup));
+
+    // What a listener reads when the signal arrives: the getters and the label are current.
+    QList<QPair<QDateTime, QDateTime>> read;
+    QStringList labels;
+    connect(&shown.edit, &QDateTimeSectionEdit::dateTimeSectionChanged, this, [&] {
+        read.append(qMakePair(shown.edit.beginDateTime(), shown.edit.endDateTime()));
+        labels.append(labelOf(&shown.edit)->text());
+    });
+    cause(&shown.edit);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(shown.edit.beginDateTime(), begin);
+    QCOMPARE(shown.edit.endDateTime(), end);
+    QCOMPARE(read.size(), signals_);
+    for (int i = 0; i < read.size(); ++i) {
+        QCOMPARE(read.at(i), qMakePair(begin, end));
+        QCOMPARE(labels.at(i), labelOf(&shown.edit)->text());
+    }
+    shown.popup->close();
+}
+
+void tst_QDateTimeSectionEdit::buildingIsSilent()
+{
+    BuiltWithListener<QDateTimeSectionEdit> edit(&QDateTimeSectionEdit::dateTimeSectionChanged);
+    QCOMPARE(edit.emitted, 0);
+    edit.setDateTimeSection(at(2024, 3, 10, 10), at(2024, 3, 12, 8));
+    QCOMPARE(edit.emitted, 1);
 }
 
 QTEST_MAIN(tst_QDateTimeSectionEdit)

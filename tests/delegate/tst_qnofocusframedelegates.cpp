@@ -4,9 +4,13 @@
 #include <QNoFocusFrameDelegate>
 #include <QNoFocusFrameStyledDelegate>
 
+#include "activewindow.h"
+#include "contexttranslator.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
@@ -84,25 +88,92 @@ class tst_QNoFocusFrameDelegates : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void metaObjects();
+    void ownershipAndTranslationContext();
+    void editsAsBase_data();
+    void editsAsBase();
     void paintsAsBaseWithoutFocus_data();
     void paintsAsBaseWithoutFocus();
     void currentCellInView_data();
     void currentCellInView();
 };
 
-void tst_QNoFocusFrameDelegates::metaObjects()
+void tst_QNoFocusFrameDelegates::ownershipAndTranslationContext()
 {
-    QNoFocusFrameDelegate itemDelegate;
-    QNoFocusFrameStyledDelegate styledDelegate;
-    QCOMPARE(itemDelegate.metaObject()->className(), "QNoFocusFrameDelegate");
-    QCOMPARE(itemDelegate.metaObject()->superClass(), &QItemDelegate::staticMetaObject);
-    QCOMPARE(styledDelegate.metaObject()->className(), "QNoFocusFrameStyledDelegate");
-    QCOMPARE(styledDelegate.metaObject()->superClass(), &QStyledItemDelegate::staticMetaObject);
+    QPointer<QObject> itemDelegate;
+    QPointer<QObject> styledDelegate;
+    {
+        QObject owner;
+        itemDelegate = new QNoFocusFrameDelegate(&owner);
+        styledDelegate = new QNoFocusFrameStyledDelegate(&owner);
+    }
+    QVERIFY(itemDelegate.isNull());
+    QVERIFY(styledDelegate.isNull());
 
-    QObject owner;
-    QCOMPARE((new QNoFocusFrameDelegate(&owner))->parent(), &owner);
-    QCOMPARE((new QNoFocusFrameStyledDelegate(&owner))->parent(), &owner);
+    // Texts are looked up under each class's own name, not its base's.
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString item = QNoFocusFrameDelegate::tr("Camera");
+    const QString styled = QNoFocusFrameStyledDelegate::tr("Camera");
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(item, QStringLiteral("QNoFocusFrameDelegate:Camera"));
+    QCOMPARE(styled, QStringLiteral("QNoFocusFrameStyledDelegate:Camera"));
+}
+
+void tst_QNoFocusFrameDelegates::editsAsBase_data()
+{
+    QTest::addColumn<DelegateKind>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("editorClass");
+
+    const struct
+    {
+        const char *name;
+        QVariant value;
+        const char *editorClass;
+    } rows[] = {
+        { "text", QStringLiteral("Camera 7"), "QLineEdit" },
+        { "whole number", 42, "QSpinBox" },
+        { "real number", 2.5, "QDoubleSpinBox" },
+        { "truth value", true, "QComboBox" },
+        { "date", QDate(2024, 5, 1), "QDateEdit" },
+        { "time", QTime(6, 7, 8), "QTimeEdit" },
+    };
+    for (DelegateKind kind : { ItemDelegate, StyledDelegate }) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s, %s", kind == ItemDelegate ? "item" : "styled", row.name)
+                << kind << row.value << QByteArray(row.editorClass);
+        }
+    }
+}
+
+// Only the painting differs from the base: the same size hints and the same editors, which
+// read and write the model's value.
+void tst_QNoFocusFrameDelegates::editsAsBase()
+{
+    QFETCH(DelegateKind, kind);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, editorClass);
+
+    QStandardItemModel model(1, 1);
+    const QModelIndex index = model.index(0, 0);
+    model.setData(index, value);
+    QTableView view;
+    view.setModel(&model);
+    DelegatePair delegates = makeDelegates(kind);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = QRect(0, 0, 160, 32);
+
+    QCOMPARE(delegates.noFocusFrame->sizeHint(option, index),
+             delegates.base->sizeHint(option, index));
+    std::unique_ptr<QWidget> editor(
+        delegates.noFocusFrame->createEditor(view.viewport(), option, index));
+    QVERIFY(editor);
+    QVERIFY2(editor->inherits(editorClass), editor->metaObject()->className());
+    delegates.noFocusFrame->setEditorData(editor.get(), index);
+    model.setData(index, QVariant());
+    delegates.noFocusFrame->setModelData(editor.get(), &model, index);
+    QCOMPARE(model.data(index), value);
 }
 
 void tst_QNoFocusFrameDelegates::paintsAsBaseWithoutFocus_data()
@@ -191,10 +262,7 @@ void tst_QNoFocusFrameDelegates::currentCellInView()
     const QModelIndex current = model.index(1, 1);
     view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
 
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(&window));
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     // Reach the view by the keyboard, as a user does, so every style frames its current cell.

@@ -3,8 +3,12 @@
 
 #include "demoplaybackpage.h"
 
+#include "datetimetesthelpers.h"
+
 #include <QDateTimePointEdit>
 #include <QDateTimeSectionEdit>
+#include <QDayWidget>
+#include <QDropDownPopup>
 #include <QSelectCalendarWidget>
 
 #include <QComboBox>
@@ -19,7 +23,9 @@ class tst_DemoPlaybackPage : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void startsWithTheEditorsValues();
     void rangeFollowsTheEditor();
+    void followsPicksInThePopups();
     void pointFollowsTheEditor();
     void weekModeShowsTheWeek();
 
@@ -50,6 +56,20 @@ bool tst_DemoPlaybackPage::showsText(const QString &text) const
     return false;
 }
 
+void tst_DemoPlaybackPage::startsWithTheEditorsValues()
+{
+    auto *range = m_pPage->findChild<QDateTimeSectionEdit *>();
+    auto *point = m_pPage->findChild<QDateTimePointEdit *>();
+    QVERIFY(range && point);
+    // The page starts with today from midnight to now, and now as the point.
+    QCOMPARE(range->beginDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    QVERIFY(showsText(
+        QStringLiteral("from %1 to %2")
+            .arg(range->beginDateTime().toString(format), range->endDateTime().toString(format))));
+    QVERIFY(showsText(point->dateTimePoint().toString(format)));
+}
+
 void tst_DemoPlaybackPage::rangeFollowsTheEditor()
 {
     auto *edit = m_pPage->findChild<QDateTimeSectionEdit *>();
@@ -65,6 +85,36 @@ void tst_DemoPlaybackPage::pointFollowsTheEditor()
     QVERIFY(edit);
     edit->setDateTimePoint(QDateTime(QDate(2023, 11, 5), QTime(6, 7, 8)));
     QVERIFY(showsText(QStringLiteral("2023-11-05 06:07:08")));
+}
+
+// The user picks days in the open drop-downs; the page hears of it from the editors alone.
+void tst_DemoPlaybackPage::followsPicksInThePopups()
+{
+    auto *range = m_pPage->findChild<QDateTimeSectionEdit *>();
+    auto *point = m_pPage->findChild<QDateTimePointEdit *>();
+    QVERIFY(range && point);
+    range->setDateTimeSection(QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
+                              QDateTime(QDate(2024, 3, 2), QTime(17, 30, 5)));
+    point->setDateTimePoint(QDateTime(QDate(2023, 11, 5), QTime(6, 7, 8)));
+    m_pPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pPage));
+
+    QDropDownPopup *pointPopup = point->findChild<QDropDownPopup *>();
+    pointPopup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pointPopup));
+    QVERIFY(clickDayOfShownMonth(pointPopup->findChild<QDayWidget *>(), 20));
+    QVERIFY(showsText(QStringLiteral("2023-11-20 06:07:08")));
+    pointPopup->close();
+
+    // The end, in the second day widget, moved to the begin's day keeps its time of day.
+    QDropDownPopup *rangePopup = range->findChild<QDropDownPopup *>();
+    rangePopup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rangePopup));
+    const auto days = rangePopup->findChildren<QDayWidget *>();
+    QCOMPARE(days.size(), 2);
+    QVERIFY(clickDayOfShownMonth(days.at(1), 1));
+    QVERIFY(showsText(QStringLiteral("from 2024-03-01 08:00:00 to 2024-03-01 17:30:05")));
+    rangePopup->close();
 }
 
 void tst_DemoPlaybackPage::weekModeShowsTheWeek()

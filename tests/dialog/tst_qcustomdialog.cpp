@@ -3,6 +3,8 @@
 
 #include <qcustomdialog.h>
 
+#include <QApplication>
+#include <QWindow>
 #include <QtTest>
 
 class TestDialog : public QCustomDialog
@@ -86,10 +88,20 @@ void tst_QCustomDialog::frameAndModality()
 {
     TestDialog dialog;
     QCOMPARE(dialog.windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
-    QCOMPARE(int(dialog.windowFlags()), 0x803);
     QVERIFY(dialog.isModal());
     QVERIFY(!dialog.titleWidget());
-    QCOMPARE(QByteArray(dialog.metaObject()->className()), QByteArray("QCustomDialog"));
+
+    // A host's style sheet selects the dialog by its class name.
+    dialog.setStyleSheet(QStringLiteral("QCustomDialog { background: rgb(10, 20, 30); }"));
+    showAt(dialog, QPoint(200, 200));
+    // The window system is asked for a dialog without a frame, and the dialog blocks the rest
+    // of the application while it is shown.
+    QVERIFY(dialog.windowHandle());
+    QCOMPARE(dialog.windowHandle()->type(), Qt::Dialog);
+    QVERIFY(dialog.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    const QImage shown = dialog.grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(10, 20, 30));
 }
 
 void tst_QCustomDialog::drag_data()

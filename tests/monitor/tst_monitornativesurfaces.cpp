@@ -4,6 +4,8 @@
 // Video sinks render into the window id of a cell's display surface, so the wall must
 // keep every surface's native window, id and all, through any change of layout.
 
+#include "monitorfixtures.h"
+
 #include <qmonitorview.h>
 #include <qmonitorwidget.h>
 
@@ -13,28 +15,8 @@
 
 namespace {
 
-class SurfaceCell : public QMonitorWidget
-{
-public:
-    explicit SurfaceCell(QWidget *parent) : QMonitorWidget(parent) { init(); }
-
-protected:
-    QWidget *createDisplayWidget(QWidget *parent) override
-    {
-        auto *surface = new QWidget(parent);
-        surface->setAttribute(Qt::WA_NativeWindow);
-        return surface;
-    }
-};
-
-class SurfaceWall : public QMonitorView
-{
-public:
-    SurfaceWall() { init(64); }
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override { return new SurfaceCell(parent); }
-};
+// The wall of a video client: 64 cells, each with a native surface.
+using SurfaceWall = CellWall<NativeSurfaceCell>;
 
 QWidget *surfaceOf(QWidget *cell)
 {
@@ -89,7 +71,7 @@ void tst_MonitorNativeSurfaces::keepsWindowIds()
     QFETCH(Steps, steps);
     QFETCH(int, shownCells);
 
-    SurfaceWall wall;
+    SurfaceWall wall(64);
     wall.resize(640, 480);
     wall.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wall));

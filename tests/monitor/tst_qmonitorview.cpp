@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -14,65 +15,14 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "monitorfixtures.h"
+
 #include <qmonitorview.h>
 #include <qmonitorwidget.h>
 
 namespace {
 
-// A view whose pool counts the factory calls, so that layout changes can be shown to neither
-// create nor destroy cell widgets.
-class PoolView : public QMonitorView
-{
-public:
-    explicit PoolView(int count = 0)
-    {
-        if (count > 0)
-            init(count);
-    }
-
-    using QMonitorView::init;
-
-    // Every widget the factory made, in the order it made them.
-    QList<QWidget *> createdWidgets;
-    // A factory that fails to supply cells.
-    bool supplyNothing = false;
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override
-    {
-        QWidget *cell = supplyNothing ? nullptr : QMonitorView::createMonitorWidget(parent);
-        createdWidgets.append(cell);
-        return cell;
-    }
-};
-
-// A monitor cell as a host builds it: a display surface and a toolbar.
-class CameraCell : public QMonitorWidget
-{
-public:
-    explicit CameraCell(QWidget *parent) : QMonitorWidget(parent)
-    {
-        init();
-        setDisplaySize(QSize(16, 9));
-    }
-
-protected:
-    QWidget *createToolBar(QWidget *parent) override
-    {
-        auto *toolBar = new QWidget(parent);
-        toolBar->resize(10, 20);
-        return toolBar;
-    }
-};
-
-class CameraWall : public QMonitorView
-{
-public:
-    CameraWall() { init(4); }
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override { return new CameraCell(parent); }
-};
+using PoolView = CountingMonitorView;
 
 // Snapshot of a view's pool: every later check confirms the same widgets are still alive and
 // no new one was made.
@@ -136,14 +86,19 @@ QList<QRect> geometries(const QList<QWidget *> &widgets)
     return rects;
 }
 
-QList<QRect> uniform(int n)
+// The cells of a grid drawn as rows of cell numbers: each cell is the rectangle its number
+// covers, in grid units.
+QList<QRect> drawnCells(const QStringList &rows)
 {
-    QList<QRect> rects;
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column)
-            rects.append(QRect(column, row, 1, 1));
+    QMap<int, QRect> cells;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList numbers = rows.at(row).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int column = 0; column < numbers.size(); ++column) {
+            QRect &cell = cells[numbers.at(column).toInt()];
+            cell = cell.united(QRect(column, row, 1, 1));
+        }
     }
-    return rects;
+    return cells.values();
 }
 
 // Pixel geometry of grid-unit rectangles in a view sized n * cell + (n + 1) * border.
@@ -333,32 +288,82 @@ void tst_QMonitorView::gridModePlacement_data()
     QTest::addColumn<int>("gridSize");
     QTest::addColumn<QList<QRect>>("cells");
 
-    QTest::newRow("FourGrid") << QMonitorView::FourGrid << 2 << uniform(2);
+    // Each grid drawn as rows of cell numbers, cell 0 first.
+    QTest::newRow("FourGrid") << QMonitorView::FourGrid << 2
+                              << drawnCells({
+                                     "0 1",
+                                     "2 3",
+                                 });
     QTest::newRow("SixGrid") << QMonitorView::SixGrid << 3
-                             << QList<QRect> { QRect(0, 0, 2, 2), QRect(2, 0, 1, 1),
-                                               QRect(2, 1, 1, 1), QRect(0, 2, 1, 1),
-                                               QRect(1, 2, 1, 1), QRect(2, 2, 1, 1) };
+                             << drawnCells({
+                                    "0 0 1",
+                                    "0 0 2",
+                                    "3 4 5",
+                                });
     QTest::newRow("EightGrid") << QMonitorView::EightGrid << 4
-                               << QList<QRect> { QRect(0, 0, 3, 3), QRect(3, 0, 1, 1),
-                                                 QRect(3, 1, 1, 1), QRect(3, 2, 1, 1),
-                                                 QRect(0, 3, 1, 1), QRect(1, 3, 1, 1),
-                                                 QRect(2, 3, 1, 1), QRect(3, 3, 1, 1) };
-    QTest::newRow("NineGrid") << QMonitorView::NineGrid << 3 << uniform(3);
+                               << drawnCells({
+                                      "0 0 0 1",
+                                      "0 0 0 2",
+                                      "0 0 0 3",
+                                      "4 5 6 7",
+                                  });
+    QTest::newRow("NineGrid") << QMonitorView::NineGrid << 3
+                              << drawnCells({
+                                     "0 1 2",
+                                     "3 4 5",
+                                     "6 7 8",
+                                 });
     QTest::newRow("ThirteenGrid") << QMonitorView::ThirteenGrid << 4
-                                  << QList<QRect> { QRect(0, 0, 1, 1), QRect(1, 0, 1, 1),
-                                                    QRect(2, 0, 1, 1), QRect(3, 0, 1, 1),
-                                                    QRect(0, 1, 1, 1), QRect(1, 1, 2, 2),
-                                                    QRect(3, 1, 1, 1), QRect(0, 2, 1, 1),
-                                                    QRect(3, 2, 1, 1), QRect(0, 3, 1, 1),
-                                                    QRect(1, 3, 1, 1), QRect(2, 3, 1, 1),
-                                                    QRect(3, 3, 1, 1) };
-    QTest::newRow("SixteenGrid") << QMonitorView::SixteenGrid << 4 << uniform(4);
-    QList<QRect> twenty { QRect(0, 0, 3, 3), QRect(3, 0, 3, 3) };
-    twenty.append(uniform(6).mid(18));
-    QTest::newRow("TwentyGrid") << QMonitorView::TwentyGrid << 6 << twenty;
-    QTest::newRow("TwentyFiveGrid") << QMonitorView::TwentyFiveGrid << 5 << uniform(5);
-    QTest::newRow("ThirtySixGrid") << QMonitorView::ThirtySixGrid << 6 << uniform(6);
-    QTest::newRow("SixtyFourGrid") << QMonitorView::SixtyFourGrid << 8 << uniform(8);
+                                  << drawnCells({
+                                         " 0  1  2  3",
+                                         " 4  5  5  6",
+                                         " 7  5  5  8",
+                                         " 9 10 11 12",
+                                     });
+    QTest::newRow("SixteenGrid") << QMonitorView::SixteenGrid << 4
+                                 << drawnCells({
+                                        " 0  1  2  3",
+                                        " 4  5  6  7",
+                                        " 8  9 10 11",
+                                        "12 13 14 15",
+                                    });
+    QTest::newRow("TwentyGrid") << QMonitorView::TwentyGrid << 6
+                                << drawnCells({
+                                       " 0  0  0  1  1  1",
+                                       " 0  0  0  1  1  1",
+                                       " 0  0  0  1  1  1",
+                                       " 2  3  4  5  6  7",
+                                       " 8  9 10 11 12 13",
+                                       "14 15 16 17 18 19",
+                                   });
+    QTest::newRow("TwentyFiveGrid") << QMonitorView::TwentyFiveGrid << 5
+                                    << drawnCells({
+                                           " 0  1  2  3  4",
+                                           " 5  6  7  8  9",
+                                           "10 11 12 13 14",
+                                           "15 16 17 18 19",
+                                           "20 21 22 23 24",
+                                       });
+    QTest::newRow("ThirtySixGrid") << QMonitorView::ThirtySixGrid << 6
+                                   << drawnCells({
+                                          " 0  1  2  3  4  5",
+                                          " 6  7  8  9 10 11",
+                                          "12 13 14 15 16 17",
+                                          "18 19 20 21 22 23",
+                                          "24 25 26 27 28 29",
+                                          "30 31 32 33 34 35",
+                                      });
+    QTest::newRow("SixtyFourGrid") << QMonitorView::SixtyFourGrid << 8
+                                   << drawnCells({
+                                          " 0  1  2  3  4  5  6  7",
+                                          " 8  9 10 11 12 13 14 15",
+                                          "16 17 18 19 20 21 22 23",
+                                          "24 25 26 27 28 29 30 31",
+                                          "32 33 34 35 36 37 38 39",
+                                          "40 41 42 43 44 45 46 47",
+                                          "48 49 50 51 52 53 54 55",
+                                          "56 57 58 59 60 61 62 63",
+                                      });
 }
 
 void tst_QMonitorView::gridModePlacement()
@@ -446,7 +451,8 @@ void tst_QMonitorView::refusesRectListsThatDoNotFit_data()
     QTest::addColumn<QList<QRect>>("rects");
 
     QTest::newRow("empty") << QList<QRect>();
-    QTest::newRow("five rects for four widgets") << uniform(2) + QList<QRect> { QRect(2, 2, 1, 1) };
+    QTest::newRow("five rects for four widgets")
+        << drawnCells({ "0 1", "2 3" }) + QList<QRect> { QRect(2, 2, 1, 1) };
     QTest::newRow("negative column") << QList<QRect> { QRect(0, 0, 1, 1), QRect(-1, 1, 2, 1) };
     QTest::newRow("negative row") << QList<QRect> { QRect(0, -2, 1, 3), QRect(1, 0, 1, 1) };
 }
@@ -642,10 +648,11 @@ void tst_QMonitorView::doubleClickTogglesCurrentCell()
 
 void tst_QMonitorView::monitorWidgetsPassClicksToView()
 {
-    CameraWall wall;
+    // Cells as a video client builds them: the display surfaces are native windows.
+    CellWall<NativeSurfaceCell> wall(4);
     showView(&wall, QSize(403, 303));
     const QList<QWidget *> all = wall.widgets();
-    auto *cell = dynamic_cast<CameraCell *>(all.at(3));
+    auto *cell = dynamic_cast<NativeSurfaceCell *>(all.at(3));
     QVERIFY(cell);
     QWidget *display = cell->displayWidget();
 

@@ -13,11 +13,15 @@
 
 #include <QDateTime>
 #include <QGraphicsRectItem>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
 
+#include <iterator>
 #include <limits>
 
 // Every public setter and operation called with values at and beyond the ends of its range:
@@ -425,9 +429,26 @@ void tst_HostileInput::graphicsList()
 
 void tst_HostileInput::delegates()
 {
-    QStandardItemModel model(3, 3);
-    model.setData(model.index(0, 0), QString(10000, QLatin1Char('x')));
-    model.setData(model.index(1, 1), QVariant());
+    const QVariant values[] = { QString(10000, QLatin1Char('x')),
+                                QVariant(),
+                                QString(),
+                                QString(QLatin1Char('\n')).repeated(500),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<int>::min(),
+                                QDate(),
+                                QDateTime(),
+                                QPixmap(),
+                                QColor() };
+    const int rows = int(std::size(values));
+    QStandardItemModel model(rows, 2);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            model.setData(model.index(row, column), values[row]);
+            model.setData(model.index(row, column), values[row], Qt::DecorationRole);
+            model.setData(model.index(row, column), values[row], Qt::CheckStateRole);
+        }
+    }
     QTableView table;
     table.setModel(&model);
     QNoFocusFrameDelegate plain;
@@ -438,6 +459,41 @@ void tst_HostileInput::delegates()
     showAndPaint(&table);
     table.setCurrentIndex(model.index(1, 1));
     showAndPaint(&table);
+
+    // Whatever the data, a cell is painted the same with and without the focus, and its size
+    // hint is a size; cells of no size or of a negative size paint nothing.
+    const auto paint = [&table](QAbstractItemDelegate *delegate, const QModelIndex &index,
+                                const QRect &rect, QStyle::State state) {
+        QStyleOptionViewItem option;
+        option.initFrom(&table);
+        option.rect = rect;
+        option.state = state;
+        QImage image(120, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate->paint(&painter, option, index);
+        return image;
+    };
+    const QStyle::State state =
+        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange;
+    QImage blank(120, 24, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QAbstractItemDelegate *delegate = table.itemDelegateForColumn(column);
+            const QModelIndex index = model.index(row, column);
+            const QRect cell(0, 0, 120, 24);
+            QCOMPARE(paint(delegate, index, cell, state | QStyle::State_HasFocus),
+                     paint(delegate, index, cell, state));
+            QStyleOptionViewItem option;
+            option.initFrom(&table);
+            option.rect = cell;
+            const QSize hint = delegate->sizeHint(option, index);
+            QVERIFY2(hint.width() >= 0 && hint.height() >= 0, qPrintable(QString::number(row)));
+            QCOMPARE(paint(delegate, index, QRect(0, 0, 0, 0), state | QStyle::State_HasFocus),
+                     blank);
+        }
+    }
 }
 
 QTEST_MAIN(tst_HostileInput)

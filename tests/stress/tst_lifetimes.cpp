@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "../datetime/datetimetesthelpers.h"
+#include "datetimetesthelpers.h"
 #include "stresssupport.h"
 #include "widgetfactories.h"
 

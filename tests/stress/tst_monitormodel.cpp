@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "hostilevalues.h"
+#include "monitorfixtures.h"
 #include "stresssupport.h"
 
 #include <qmonitorview.h>
@@ -29,27 +30,13 @@ private Q_SLOTS:
 
 namespace {
 
-class CountingView : public QMonitorView
-{
-public:
-    explicit CountingView(int count) { init(count); }
-    int created = 0;
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override
-    {
-        ++created;
-        return new QWidget(parent);
-    }
-};
-
 const int Modes[] = { 1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64 };
 
 class Model
 {
 public:
-    explicit Model(CountingView *view)
-        : m_view(view), m_pool(view->widgets()), m_created(view->created), m_shown(4)
+    explicit Model(CountingMonitorView *view)
+        : m_view(view), m_pool(view->widgets()), m_created(view->createdWidgets.size()), m_shown(4)
     {
     }
 
@@ -67,7 +54,7 @@ public:
 
     QString check() const
     {
-        if (m_view->created != m_created)
+        if (m_view->createdWidgets.size() != m_created)
             return QStringLiteral("the factory was called after init");
         if (m_view->widgets() != m_pool)
             return QStringLiteral("the pool changed");
@@ -92,7 +79,7 @@ public:
     }
 
 private:
-    CountingView *m_view;
+    CountingMonitorView *m_view;
     const QList<QWidget *> m_pool;
     const int m_created;
     int m_shown;
@@ -128,7 +115,7 @@ void tst_MonitorModel::randomOperations()
     // A view resized to 0 pixels gives a bound of 0: nothing to pick but 0.
     auto below = [&](int bound) { return bound > 0 ? int(generator() % quint32(bound)) : 0; };
 
-    CountingView view(pool);
+    CountingMonitorView view(pool);
     view.resize(640, 480);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -229,7 +216,7 @@ void tst_MonitorModel::randomOperations()
 // the middle of showing a layout when the signal arrives.
 void tst_MonitorModel::changeGridModeFromCurrentWidgetChanged()
 {
-    CountingView view(16);
+    CountingMonitorView view(16);
     view.resize(640, 480);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -248,7 +235,7 @@ void tst_MonitorModel::changeGridModeFromCurrentWidgetChanged()
         send(&view, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
         QVERIFY(view.visibleWidgets().contains(view.currentWidget()));
         QCOMPARE(view.widgets().count(), 16);
-        QCOMPARE(view.created, 16);
+        QCOMPARE(view.createdWidgets.size(), 16);
     }
     QVERIFY(changes > 100);
 }
