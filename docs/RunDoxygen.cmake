@@ -3,8 +3,8 @@
 
 # cmake -DDOXYGEN=<doxygen> -DDOXYFILE=<Doxyfile> -DOUTPUT=<dir> [-DQCH=<file>] -P RunDoxygen.cmake
 #
-# Runs Doxygen and fails on any warning or message it prints, and when the HTML index or the
-# Qt Help file is missing. A failed run leaves no output behind, so the next build runs again.
+# Runs Doxygen and fails on any warning or error it or qhelpgenerator prints, and when the HTML
+# index or the Qt Help file is missing. A failed run leaves no output behind, so the next build runs again.
 file(REMOVE_RECURSE "${OUTPUT}/html")
 if(QCH)
     file(REMOVE "${QCH}")
@@ -18,8 +18,9 @@ execute_process(COMMAND "${DOXYGEN}" "${DOXYFILE}"
 set(problem "")
 if(NOT result EQUAL 0)
     set(problem "Doxygen exited with ${result}")
-elseif(NOT err STREQUAL "")
-    set(problem "Doxygen reported problems")
+elseif(err MATCHES "[Ww]arning|[Ee]rror")
+    # Doxygen fails on its own warnings; qhelpgenerator reports progress on stderr as well.
+    set(problem "Doxygen or qhelpgenerator reported problems")
 elseif(NOT EXISTS "${OUTPUT}/html/index.html")
     set(problem "Doxygen wrote no ${OUTPUT}/html/index.html")
 elseif(QCH AND NOT EXISTS "${QCH}")

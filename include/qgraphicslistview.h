@@ -79,8 +79,8 @@ public:
         FixedPageUniform = 3,
         /*!
             Horizontal flow only: as many columns as fit and enough rows for pageItems (a page holds
-            whole rows); the horizontal gap is spread over the width and the vertical gap is at least
-            as large; 17 pixels of scroll-bar allowance.
+            whole rows); the horizontal gap is spread over the width and the vertical gap is at
+            least as large; 17 pixels of scroll-bar allowance.
         */
         FixedPageSpread = 4,
         /*!

@@ -30,9 +30,10 @@ public:
     // Fixed to int, so that a value outside the table, which the class ignores, is still a
     // valid value of the type.
     /*!
-        How clicks, Ctrl, Shift and the rubber band select items. QGraphicsListView::setSelectionMode()
-        passes the same values. Only items that Qt lets be selected (QGraphicsItem::ItemIsSelectable,
-        enabled and visible) take part; a value outside the table selects nothing on clicks.
+        How clicks, Ctrl, Shift and the rubber band select items.
+        QGraphicsListView::setSelectionMode() passes the same values. Only items that Qt lets be
+        selected (QGraphicsItem::ItemIsSelectable, enabled and visible) take part; a value outside
+        the table selects nothing on clicks.
     */
     enum SelectionMode : int {
         /*!
@@ -46,15 +47,15 @@ public:
         */
         SingleSelection = 1,
         /*!
-            The default. A click toggles the clicked item (unless the mouse moves more than 3 pixels,
-            Manhattan length, before the release); Shift-click adds the range from the current item; a
-            rubber band on empty space adds the items it touches.
+            The default. A click toggles the clicked item (unless the mouse moves more than 3
+            pixels, Manhattan length, before the release); Shift-click adds the range from the
+            current item; a rubber band on empty space adds the items it touches.
         */
         MultiSelection = 2,
         /*!
-            A click selects only the clicked item; Ctrl-click toggles it; Shift-click selects the range
-            from the current item (Shift+Ctrl adds it); a rubber band replaces the selection, or adds to
-            it with Ctrl or Shift.
+            A click selects only the clicked item; Ctrl-click toggles it; Shift-click selects the
+            range from the current item (Shift+Ctrl adds it); a rubber band replaces the selection,
+            or adds to it with Ctrl or Shift.
         */
         ExtendedSelection = 3
     };

@@ -39,8 +39,8 @@ public:
     */
     enum GridMode : int {
         /*!
-            The current widget alone, filling the view. The last multi-cell layout is kept, so that a
-            later double-click brings it back.
+            The current widget alone, filling the view. The last multi-cell layout is kept, so that
+            a later double-click brings it back.
         */
         OneGrid = 1,
         /*!
@@ -48,8 +48,8 @@ public:
         */
         FourGrid = 4,
         /*!
-            A 3 x 3 grid whose cell 0 covers the top-left 2 x 2 block; cells 1 and 2 are to its right,
-            top to bottom, cells 3 to 5 form the bottom row.
+            A 3 x 3 grid whose cell 0 covers the top-left 2 x 2 block; cells 1 and 2 are to its
+            right, top to bottom, cells 3 to 5 form the bottom row.
         */
         SixGrid = 6,
         /*!
@@ -62,9 +62,9 @@ public:
         */
         NineGrid = 9,
         /*!
-            A 4 x 4 grid with a 2 x 2 cell in the centre, which is cell 5: the top row is cells 0 to 3,
-            cell 4 is left of the centre, cell 6 right of it, cells 7 and 8 left and right on the third
-            row, cells 9 to 12 the bottom row.
+            A 4 x 4 grid with a 2 x 2 cell in the centre, which is cell 5: the top row is cells 0 to
+            3, cell 4 is left of the centre, cell 6 right of it, cells 7 and 8 left and right on the
+            third row, cells 9 to 12 the bottom row.
         */
         ThirteenGrid = 13,
         /*!
@@ -72,8 +72,8 @@ public:
         */
         SixteenGrid = 16,
         /*!
-            A 6 x 6 grid whose top half holds two 3 x 3 cells side by side (cells 0 and 1), followed by
-            three rows of six cells.
+            A 6 x 6 grid whose top half holds two 3 x 3 cells side by side (cells 0 and 1), followed
+            by three rows of six cells.
         */
         TwentyGrid = 20,
         /*!
