@@ -38,7 +38,7 @@ public:
         false and calls init() at the end of its own constructor; until then the widget has no
         children and its other operations must not be called.
     */
-    QCalendarTimeWidget(QWidget *parent = nullptr, bool init = true);
+    explicit QCalendarTimeWidget(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets the unit in which the user picks the value:

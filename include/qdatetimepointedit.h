@@ -37,7 +37,7 @@ public:
         the factory passes false and calls init() at the end of its own constructor; until then the
         other operations must not be called.
     */
-    QDateTimePointEdit(QWidget *parent = nullptr, bool init = true);
+    explicit QDateTimePointEdit(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets the QDateTime::toString() format of the label and rewrites it; in edit mode 2 each of

@@ -34,7 +34,7 @@ public:
         subclass that overrides the factory passes false and calls init() at the end of its own
         constructor; until then the other operations must not be called.
     */
-    QDateTimePointPopup(QWidget *parent = nullptr, bool init = true);
+    explicit QDateTimePointPopup(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets the edit mode of the calendar time widget; see QCalendarTimeWidget::setEditMode() for

@@ -35,7 +35,7 @@ public:
         passes false and calls init() at the end of its own constructor; until then the other
         operations must not be called.
     */
-    QDateTimeSectionEdit(QWidget *parent = nullptr, bool init = true);
+    explicit QDateTimeSectionEdit(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets the QDateTime::toString() format of both halves of the label, "begin - end", and

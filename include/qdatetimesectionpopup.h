@@ -35,7 +35,7 @@ public:
         factory passes false and calls init() at the end of its own constructor; until then the
         other operations must not be called.
     */
-    QDateTimeSectionPopup(QWidget *parent = nullptr, bool init = true);
+    explicit QDateTimeSectionPopup(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets the edit mode of both widgets, begin first; see QCalendarTimeWidget::setEditMode() for

@@ -30,7 +30,7 @@ public:
         and calls init() at the end of its own constructor. Until init() runs the page moves freely
         like any QCalendarWidget.
     */
-    QDayWidget(QWidget *parent = nullptr, bool init = true);
+    explicit QDayWidget(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Returns the select display mode: 0 when single days are selected, 1 when whole weeks are.

@@ -27,7 +27,7 @@ public:
         Constructs the month page with the given \a parent: limits 1900-01-01 and 2099-12-31, the
         translated month names, and the current month selected, without monthChanged().
     */
-    QMonthWidget(QWidget *parent = nullptr);
+    explicit QMonthWidget(QWidget *parent = nullptr);
 
     /*!
         Returns the selected month, 1 to 12, or 0 when the current cell is unusable.

@@ -45,7 +45,7 @@ public:
         calls init() at the end of its own constructor; before init() the widget has no children
         and its other operations must not be called.
     */
-    QSelectCalendarWidget(QWidget *parent = nullptr, bool init = true);
+    explicit QSelectCalendarWidget(QWidget *parent = nullptr, bool init = true);
 
     /*!
         Sets what the user selects and how far down the pages go:

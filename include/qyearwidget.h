@@ -28,7 +28,7 @@ public:
         Constructs the year page with the given \a parent: limits 1900 and 2099, and the first year
         of the current decade selected (2020 in 2026), without yearChanged().
     */
-    QYearWidget(QWidget *parent = nullptr);
+    explicit QYearWidget(QWidget *parent = nullptr);
 
     /*!
         Returns the selected year, or 0 when the current cell is unusable.
