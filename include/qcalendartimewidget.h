@@ -78,7 +78,8 @@ public:
     /*!
         Sets the earliest value; the calendar takes its date as its own lower limit. A value before
         it is raised to it, which emits dateTimeChanged(); a maximum before it follows it. Until
-        called, the limits are those of QDateTimeEdit and the calendar's 1900-01-01.
+        the limits are set, the edit allows what QDateTimeEdit allows, while the calendar keeps
+        1900-01-01 to 2099-12-31.
     */
     void setMinimumDateTime(const QDateTime &dateTime);
     /*!

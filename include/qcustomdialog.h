@@ -48,8 +48,8 @@ public:
 
 protected:
     /*!
-        Starts moving the window on a left press inside the drag area; other presses are ignored
-        and go to the parent as usual.
+        Starts moving the window on a left press inside the drag area; other presses are
+        ignored.
     */
     void mousePressEvent(QMouseEvent *event) override;
     /*!

@@ -201,8 +201,7 @@ public:
     int count() const;
     /*!
         Deletes every item of the list at once, empties it and sets the page count and the current
-        page to 0. Emits no signal of the view's own; the scene reports a changed selection
-        through selectionChanged().
+        page to 0. The view emits no signal of its own for it.
     */
     void clearItems();
     /*!
