@@ -47,7 +47,8 @@ public:
         the largest size of that ratio that fits the cell, centred, with equal bands (up to one
         pixel) on both sides. Only the ratio of \a size counts, so QSize(16, 9) letter-boxes at
         16:9; a 400 x 400 cell then shows the display at (0, 87, 400, 225). A size with a zero
-        width or height, the default, makes the display fill the cell.
+        width or height, the default, makes the display fill the cell. Before init() the size is
+        only stored.
     */
     void setDisplaySize(QSize size);
     /*!
