@@ -117,8 +117,8 @@ public:
     void setItemSize(double width, double height);
     /*!
         Sets the gaps between cells, \a horizontal between columns and \a vertical between rows, in
-        pixels truncated toward zero; FitToView and the FixedPage modes stretch them to fill the
-        view. Lays out the current page again.
+        pixels truncated toward zero; FitToView, FixedPageUniform and FixedPageSpread stretch them
+        to fill the view. Lays out the current page again.
     */
     void setSpacing(double horizontal, double vertical);
     /*!
