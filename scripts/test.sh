@@ -67,12 +67,14 @@ lint() {
 step "lint" lint
 
 # The API reference (HTML and Qt Help) builds without a single Doxygen warning; an undocumented
-# public or protected member is one. It builds in the normal build's tree, which installs it.
+# public or protected member is one. Qt Creator's F1 finds a member by its plain name. It builds
+# in the normal build's tree, which installs it.
 build_docs() {
     local dir=$1
     cmake -S "$root" -B "$dir" -DQLUMOCONTROL_WERROR=ON -DQLUMOCONTROL_BUILD_DOCS=ON >/dev/null &&
         cmake --build "$dir" --target docs &&
-        test -f "$dir/docs/html/index.html" && test -f "$dir/docs/QLumoControl.qch"
+        test -f "$dir/docs/html/index.html" && test -f "$dir/docs/QLumoControl.qch" &&
+        grep -q ' id="QMonitorView::init"' "$dir/docs/html/index.qhp"
 }
 
 step "docs" build_docs "$build_root/normal"
