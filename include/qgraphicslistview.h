@@ -149,8 +149,9 @@ public:
         Sets the counts the resize modes read, all 1 by default: \a lineItems items per line
         (FixedGrid, FixedLineItems), \a lines lines per page (FixedGrid), \a minLines the fewest
         lines per page (FixedLineItems, FitToView) and \a pageItems the items per page (the
-        FixedPage modes). Counts of 0 or less give a grid without cells: no item is shown and the
-        page count is 0. Lays out the current page again.
+        FixedPage modes). When the resize mode reads \a lineItems, \a lines or \a pageItems and
+        it is 0 or less, the grid has no cells: no item is shown and the page count is 0;
+        \a minLines is only a floor. Lays out the current page again.
     */
     void setResizeInfo(int lineItems, int lines, int minLines, int pageItems);
 
