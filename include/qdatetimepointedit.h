@@ -30,16 +30,50 @@ class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
     Q_OBJECT
 
 public:
-    QDateTimePointEdit(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs the field with the given \a parent. When \a init is true the constructor calls
+        init(), which builds the label and the popup from createDateTimePointPopup(); the value is
+        then the current date-time, the edit mode 6 and the display format empty, so the label is
+        empty until setEditMode() or setDisplayFormat() gives a format. A subclass that overrides
+        the factory passes false and calls init() at the end of its own constructor; until then the
+        other operations must not be called.
+    */
+    explicit QDateTimePointEdit(QWidget *parent = nullptr, bool init = true);
 
+    /*!
+        Sets the QDateTime::toString() format of the label and rewrites it; in edit mode 2 each of
+        the week's two dates is formatted with it ("%1 - %2"). The date-time edit inside the popup
+        keeps the format of its edit mode. setEditMode() replaces the format again.
+    */
     void setDisplayFormat(const QString &format);
 
+    /*!
+        Sets the edit mode of the popup (see QCalendarTimeWidget::setEditMode()) and, for a mode
+        of 0 to 6, the label's format: "yyyy", "yyyy-MM", "yyyy-MM-dd" (week: the week's Monday and
+        Sunday as "yyyy-MM-dd - yyyy-MM-dd"), "yyyy-MM-dd", "yyyy-MM-dd HH", "yyyy-MM-dd HH:mm",
+        "yyyy-MM-dd HH:mm:ss". For other values the format and label stay. Never changes the value.
+    */
     void setEditMode(int mode);
+    /*!
+        Returns the popup's edit mode; 6 by default.
+    */
     int editMode() const;
 
+    /*!
+        Sets the value and rewrites the label. A value outside 1900-01-01 00:00:00 to 2099-12-31
+        23:59:59 is ignored; the label is rewritten all the same.
+    */
     void setDateTimePoint(const QDateTime &dateTime);
+    /*!
+        Returns the value as the popup holds it now, with its full date and time whatever the edit
+        mode.
+    */
     QDateTime dateTimePoint();
 
+    /*!
+        Returns the week of the selected date, its Monday and its Sunday cut to the limits; read it
+        in edit mode 2 (week).
+    */
     QPair<QDate, QDate> weekDayPointIn();
 
 Q_SIGNALS:
@@ -55,9 +89,17 @@ Q_SIGNALS:
     void dateTimePointChanged();
 
 protected:
+    /*!
+        Returns the drop-down popup with the given \a parent (the field); init() calls it once and
+        the field owns it. The base implementation returns a QDateTimePointPopup. Overrides are used
+        only with init = false (see the constructor).
+    */
     virtual QDateTimePointPopup *createDateTimePointPopup(QWidget *parent);
 
 private:
+    /*!
+        Returns the popup from createDateTimePointPopup() and makes the label follow its value.
+    */
     QDropDownPopup *createDropDownPopup(QWidget *parent) override;
 
 private Q_SLOTS:

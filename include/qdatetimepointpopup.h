@@ -27,28 +27,67 @@ class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
     Q_OBJECT
 
 public:
-    QDateTimePointPopup(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs the popup with the given \a parent. When \a init is true the constructor calls
+        init(), which builds the content through createCalendarTimeWidget() with the current
+        date-time and the limits 1900-01-01 00:00:00 to 2099-12-31 23:59:59, and emits nothing. A
+        subclass that overrides the factory passes false and calls init() at the end of its own
+        constructor; until then the other operations must not be called.
+    */
+    explicit QDateTimePointPopup(QWidget *parent = nullptr, bool init = true);
     /*!
         Destroys the popup. Nothing is emitted while it dies: a half-typed value that a
         date-time field commits as it is hidden during the destruction reaches no signal.
     */
     ~QDateTimePointPopup() override;
 
+    /*!
+        Sets the edit mode of the calendar time widget; see QCalendarTimeWidget::setEditMode() for
+        the table (0 year ... 6 second).
+    */
     void setEditMode(int mode);
+    /*!
+        Returns the calendar time widget's edit mode.
+    */
     int editMode() const;
 
+    /*!
+        Sets the value as QCalendarTimeWidget::setDateTime() does (an unchanged value or one outside
+        the limits is ignored), then emits dateTimePointChanged() in every case.
+    */
     void setDateTimePoint(const QDateTime &dateTime);
+    /*!
+        Returns the value.
+    */
     QDateTime dateTimePoint();
 
+    /*!
+        Returns the week of the selected date, its Monday and its Sunday cut to the limits; see
+        QCalendarTimeWidget::weekDayIn().
+    */
     QPair<QDate, QDate> weekDayPointIn();
 
 Q_SIGNALS:
+    /*!
+        Emitted after every change of the value by the user or the program (relayed from
+        QCalendarTimeWidget::dateTimeChanged()), and by every setDateTimePoint() call, also one that
+        changed nothing.
+    */
     void dateTimePointChanged();
 
 protected:
+    /*!
+        Returns the popup's content with the given \a parent; init() calls it once. The popup owns
+        it. The base implementation returns a QCalendarTimeWidget. Overrides are used only with
+        init = false (see the constructor).
+    */
     virtual QCalendarTimeWidget *createCalendarTimeWidget(QWidget *parent);
 
 private:
+    /*!
+        Builds the content: the calendar time widget from createCalendarTimeWidget() in
+        \a background, with the popup fixed at its size and the limits set.
+    */
     void createUi(QWidget *background) override;
     void initializationUi();
 

@@ -28,16 +28,53 @@ class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
     Q_OBJECT
 
 public:
-    QDateTimeSectionEdit(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs the field with the given \a parent. When \a init is true the constructor calls
+        init(), which builds the label and the popup from createDateTimeSectionPopup(); both ends
+        then hold the current date-time, edit mode 6, and the label reads like
+        "03-05 14:20 - 03-05 14:20" (format "MM-dd HH:mm"). A subclass that overrides the factory
+        passes false and calls init() at the end of its own constructor; until then the other
+        operations must not be called.
+    */
+    explicit QDateTimeSectionEdit(QWidget *parent = nullptr, bool init = true);
 
+    /*!
+        Sets the QDateTime::toString() format of both halves of the label, "begin - end", and
+        rewrites it. The date-time edits inside the popup keep the format of their edit mode.
+        setEditMode() replaces the format again.
+    */
     void setDisplayFormat(const QString &format);
 
+    /*!
+        Sets the edit mode of both ends (see QCalendarTimeWidget::setEditMode()) and, for a mode of
+        0 to 6, the label's format: "yyyy", "yyyy-MM", "yyyy-MM-dd", "yyyy-MM-dd", "MM-dd HH",
+        "MM-dd HH:mm", "MM-dd HH:mm" (no year from the hour mode on, no seconds). For other values
+        the format and label stay. Never changes the range.
+    */
     void setEditMode(int mode);
+    /*!
+        Returns the edit mode of the begin end; 6 by default.
+    */
     int editMode() const;
 
+    /*!
+        Sets the range to \a begin ... \a end and rewrites the label, as
+        QDateTimeSectionPopup::setDateTimeSection() does: a range whose end lies before its begin
+        is refused whole; an end outside 1900-01-01 00:00:00 to 2099-12-31 23:59:59 is ignored on
+        its own.
+    */
     void setDateTimeSection(const QDateTime &begin, const QDateTime &end);
+    /*!
+        Writes the range into \a begin and \a end, as shown in the label.
+    */
     void dateTimeSection(QDateTime &begin, QDateTime &end);
+    /*!
+        Returns the begin of the range, as shown in the label.
+    */
     QDateTime beginDateTime();
+    /*!
+        Returns the end of the range, as shown in the label.
+    */
     QDateTime endDateTime();
 
 Q_SIGNALS:
@@ -54,9 +91,17 @@ Q_SIGNALS:
     void dateTimeSectionChanged();
 
 protected:
+    /*!
+        Returns the drop-down popup with the given \a parent (the field); init() calls it once and
+        the field owns it. The base implementation returns a QDateTimeSectionPopup. Overrides are
+        used only with init = false (see the constructor).
+    */
     virtual QDateTimeSectionPopup *createDateTimeSectionPopup(QWidget *parent);
 
 private:
+    /*!
+        Returns the popup from createDateTimeSectionPopup() and makes the label follow its range.
+    */
     QDropDownPopup *createDropDownPopup(QWidget *parent) override;
 
 private Q_SLOTS:

@@ -27,27 +27,69 @@ class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup
     Q_OBJECT
 
 public:
-    QDateTimeSectionPopup(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs the popup with the given \a parent. When \a init is true the constructor calls
+        init(), which builds the captions and the two calendar time widgets through
+        createCalendarTimeWidget() (begin first), each with the current date-time and the limits
+        1900-01-01 00:00:00 to 2099-12-31 23:59:59, and emits nothing. A subclass that overrides the
+        factory passes false and calls init() at the end of its own constructor; until then the
+        other operations must not be called.
+    */
+    explicit QDateTimeSectionPopup(QWidget *parent = nullptr, bool init = true);
     /*!
         Destroys the popup. Nothing is emitted while it dies: a half-typed value that a
         date-time field commits as it is hidden during the destruction reaches no signal.
     */
     ~QDateTimeSectionPopup() override;
 
+    /*!
+        Sets the edit mode of both widgets, begin first; see QCalendarTimeWidget::setEditMode() for
+        the table (0 year ... 6 second).
+    */
     void setEditMode(int mode);
+    /*!
+        Returns the begin widget's edit mode.
+    */
     int editMode() const;
 
+    /*!
+        Sets the range to \a begin ... \a end and emits dateTimeSectionChanged() once. A range whose
+        end lies before its begin is refused whole, and an unchanged range does nothing; neither
+        emits. Each widget ignores a value outside the limits on its own, the signal is emitted all
+        the same, and the result is not reordered.
+    */
     void setDateTimeSection(const QDateTime &begin, const QDateTime &end);
+    /*!
+        Returns the begin of the range.
+    */
     QDateTime beginDateTime();
+    /*!
+        Returns the end of the range.
+    */
     QDateTime endDateTime();
 
 Q_SIGNALS:
+    /*!
+        Emitted once after every change of either end by the user or the program, after the popup
+        has restored the order (an end moved past the other drags the other along), and by
+        setDateTimeSection() when it accepts the range.
+    */
     void dateTimeSectionChanged();
 
 protected:
+    /*!
+        Returns one half of the popup with the given \a parent; init() calls it twice, begin widget
+        first. The popup owns the results. The base implementation returns a QCalendarTimeWidget.
+        Overrides are used only with init = false (see the constructor).
+    */
     virtual QCalendarTimeWidget *createCalendarTimeWidget(QWidget *parent);
 
 private:
+    /*!
+        Builds the content in \a background: the captions "Begin Time" and "End Time" over the two
+        widgets from createCalendarTimeWidget(), with the popup fixed at their size and the limits
+        set.
+    */
     void createUi(QWidget *background) override;
     void initializationUi();
 

@@ -24,12 +24,30 @@ class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
     Q_OBJECT
 
 public:
-    QDayWidget(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs the day page with the given \a parent in select display mode 0. When \a init is
+        true the constructor calls init(); a subclass that needs its own set-up first passes false
+        and calls init() at the end of its own constructor. Until init() runs the page moves freely
+        like any QCalendarWidget.
+    */
+    explicit QDayWidget(QWidget *parent = nullptr, bool init = true);
 
+    /*!
+        Returns the select display mode: 0 when single days are selected, 1 when whole weeks are.
+    */
     int selectDisplayMode() const;
+    /*!
+        Sets the select display mode, 0 for days or 1 for weeks, and repaints every cell. Other
+        values are stored and behave like 0. In mode 1 every selection change repaints all cells.
+    */
     void setSelectDisplayMode(int mode);
 
 protected:
+    /*!
+        Connects the page to its own signals, so that the month of the selected date stays shown
+        and week mode repaints. The constructor calls it when its init argument is true; otherwise
+        the subclass calls it once.
+    */
     void init();
 
     /*!

@@ -22,9 +22,17 @@ class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the popup with the given \a parent, normally the QPopupBox it drops down from
+        (the box's createDropDownPopup() receives the box as parent). The subclass calls init().
+    */
     explicit QDropDownPopup(QWidget *parent = nullptr);
 
 protected:
+    /*!
+        Closes the popup on a press outside it, as Qt does for popups; a press on the owning box
+        is not passed on to the box, so that it does not open the popup again.
+    */
     void mousePressEvent(QMouseEvent *event) override;
 };
 

@@ -23,16 +23,41 @@ class QLUMOCONTROL_EXPORT QEnterSpinBox : public QSpinBox
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the field with the given \a parent: no step buttons, QSpinBox's default range,
+        step and keyboard tracking, committed value 0.
+    */
     explicit QEnterSpinBox(QWidget *parent = nullptr);
 
+    /*!
+        Shows \a value, bounded to the range as QSpinBox::setValue() bounds it, and makes it the
+        committed value; an edit in progress is replaced. Emits QSpinBox::valueChanged() when the
+        shown value changes, never valueEntered().
+    */
     void setCurValue(int value);
 
 Q_SIGNALS:
+    /*!
+        Emitted each time the user presses Enter or Return in the field (the main key or the
+        keypad's), with the confirmed value \a val, also when it did not change. Programmatic
+        changes never emit it.
+    */
     void valueEntered(int val);
 
 protected:
+    /*!
+        Lets QSpinBox handle the key; Enter and Return then commit the shown value and emit
+        valueEntered().
+    */
     void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Lets QSpinBox handle the focus and commits the shown value.
+    */
     void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Lets QSpinBox handle the focus loss and puts the committed value back: an edit not
+        confirmed with Enter or Return is discarded, without valueEntered().
+    */
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

@@ -52,8 +52,19 @@ class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
+    /*!
+        Constructs a grid of \a rows x \a columns cells with the given \a parent; counts below 1
+        become 1, and the grid never changes its size afterwards. Every cell starts unusable (null
+        text, invalid data); the current cell is (0, 0), the grid lines are hidden and black.
+    */
     QGridWidget(int rows, int columns, QWidget *parent);
 
+    /*!
+        Stores the display \a text and the \a data of the cell at \a row, \a column (counted from
+        0). A null \a text (a default-constructed QString) makes the cell unusable: it shows nothing
+        and ignores clicks; an empty but non-null text is usable. Does not repaint: call update()
+        after filling the cells. The address is not checked and must lie inside the grid.
+    */
     void setCell(int row, int column, QString text, QVariant data);
     /*!
         Gives the cell at \a row, \a column a shorter form of its text, drawn when the text is
@@ -68,12 +79,30 @@ public:
         first. The cell address is not checked.
     */
     QString cellDisplayText(int row, int column, const QFontMetrics &metrics, int width);
+    /*!
+        Returns the text of the cell at \a row, \a column; the address must lie inside the grid.
+    */
     QString cellText(int row, int column);
+    /*!
+        Returns the data of the cell at \a row, \a column; the address must lie inside the grid.
+    */
     QVariant cellData(int row, int column);
 
+    /*!
+        Writes the row and column of the current cell into \a row and \a column.
+    */
     void currentCell(int &row, int &column);
+    /*!
+        Makes the cell at \a row, \a column current, emits selectionChanged() and repaints. Nothing
+        happens, and nothing is emitted, for the current cell, an unusable cell or an address
+        outside the grid.
+    */
     void setCurrentCell(int row, int column);
 
+    /*!
+        Sets the colour of the grid lines; the default (an invalid colour) paints black. Takes
+        effect at the next repaint; the call requests none.
+    */
     void setBorderColor(QColor color);
     /*! Returns the grid lines' colour as set by setBorderColor(). */
     QColor borderColor() const;
@@ -94,10 +123,24 @@ public:
     QColor currentCellTextColor() const;
     /*! Sets the text colour of the current cell to \a color and repaints. */
     void setCurrentCellTextColor(const QColor &color);
+    /*!
+        Shows or hides the 1-pixel lines between and around the cells; hidden by default. The cell
+        geometry follows at the next resize event, so set it before the widget is first shown. No
+        repaint is requested.
+    */
     void setGridVisible(bool visible);
 
 Q_SIGNALS:
+    /*!
+        Emitted when the current cell moves to another cell, by setCurrentCell() or by a click;
+        read the new cell with currentCell().
+    */
     void selectionChanged();
+    /*!
+        Emitted when the user clicks (presses and releases the left button over) the usable cell at
+        \a row, \a column, also when it is current already; after selectionChanged() when the
+        click moved the current cell. Clicks on unusable cells emit nothing.
+    */
     void clicked(int row, int column);
 
 protected:
@@ -108,15 +151,53 @@ protected:
     */
     QVariant currentCellData();
 
+    /*!
+        Returns true when \a row, \a column lies inside the grid and the cell's text is not null,
+        that is when the cell can become current.
+    */
     bool isGridVaild(int row, int column);
+    /*!
+        Returns the list position of the cell at \a row, \a column, row by row: row x columns +
+        column. The address is not checked.
+    */
     int index(int row, int column);
+    /*!
+        Returns the rectangle of the cell at \a row, \a column in widget coordinates (pixels, with
+        fractions), as computed at the last resize event. The address must lie inside the grid.
+    */
     QRectF cellRect(int row, int column);
+    /*!
+        Returns the row under the widget y coordinate \a y (pixels), or -1 when \a y lies above 0 or
+        below the widget's height. A grid line belongs to the cell below it; the bottom frame line
+        to the last row.
+    */
     int rowAt(double y) const;
+    /*!
+        Returns the column under the widget x coordinate \a x (pixels), or -1 when \a x lies left of
+        0 or right of the widget's width. A grid line belongs to the cell right of it; the right
+        frame line to the last column.
+    */
     int columnAt(double x) const;
 
+    /*!
+        Notes whether the left button is held; the cell is taken at the release.
+    */
     void mousePressEvent(QMouseEvent *event) override;
+    /*!
+        On the release of the left button after a left press: makes the usable cell under the
+        pointer current and emits clicked() for it (see setCurrentCell()). Other buttons are
+        ignored.
+    */
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /*!
+        Draws the grid lines in the border colour with one antialiased path, then every cell
+        through paintCell(), row by row.
+    */
     void paintEvent(QPaintEvent *event) override;
+    /*!
+        Divides the widget into equal cells, less the 1-pixel lines when they are visible, and
+        caches the cell rectangles that cellRect(), hit testing and painting use.
+    */
     void resizeEvent(QResizeEvent *event) override;
     /*!
         Shows the full text of a cell that draws a shorter form as the tooltip; other events
@@ -124,6 +205,12 @@ protected:
     */
     bool event(QEvent *event) override;
 
+    /*!
+        Paints the cell at \a row, \a column with \a painter, after the grid lines. The base
+        implementation fills the current cell black with white text and the others white with
+        black text, centred in the widget's font; an unusable cell thus shows blank. Override it
+        for another look; cellRect() gives the area.
+    */
     virtual void paintCell(QPainter *painter, int row, int column);
 
 private:

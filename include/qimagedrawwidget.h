@@ -27,19 +27,55 @@ class QLUMOCONTROL_EXPORT QImageDrawWidget : public QWidget
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the widget with the given \a parent, without an image and with real refresh off.
+    */
     explicit QImageDrawWidget(QWidget *parent = nullptr);
+    /*!
+        Destroys the widget and stops its repaint timer.
+    */
     ~QImageDrawWidget() override;
 
+    /*!
+        Shows \a image, stretched over the whole widget without keeping its aspect ratio, and
+        repaints. The widget keeps a shallow copy; the caller keeps its own. A null image makes the
+        widget paint nothing, not even the overlay, and stops the repaint timer; a non-null one
+        starts it when real refresh is on.
+    */
     void setSourceImage(const QImage &image);
+    /*!
+        Returns the image shown (a shallow copy), or a null image.
+    */
     QImage sourceImage();
+    /*!
+        Turns the periodic repaint on or off; off by default. While it is on and an image is set
+        the widget repaints every 20 ms (at most 50 times a second), so that an overlay that changes
+        by itself stays current between frames; with a null image the timer waits for the next
+        image. The call requests no repaint itself.
+    */
     void setRealRefreshEnabled(bool enabled);
 
 protected:
+    /*!
+        Repaints on every tick of the 20 ms repaint timer; other timers are ignored.
+    */
     void timerEvent(QTimerEvent *event) override;
+    /*!
+        Draws the image stretched over the whole widget, then calls paintOverlay() with the same
+        painter. Without an image nothing is painted.
+    */
     void paintEvent(QPaintEvent *event) override;
+    /*!
+        Repaints, so that the image is stretched to the new size.
+    */
     void resizeEvent(QResizeEvent *event) override;
 
-    // Called after the image has been drawn; the painter is open on this widget.
+    /*!
+        Paints the subclass's figures over the image with \a painter, the open painter of the
+        current paint event, in widget coordinates (pixels). Called once per paint, after the
+        image, and never while there is no image. The painter belongs to the widget: do not end
+        it.
+    */
     virtual void paintOverlay(QPainter *painter) = 0;
 
 private:

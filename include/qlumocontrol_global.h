@@ -6,12 +6,8 @@
 
 #include <QtCore/qglobal.h>
 
-// The library is built with hidden visibility: only classes marked with
-// QLUMOCONTROL_EXPORT are part of its ABI.
-#if defined(QLUMOCONTROL_LIBRARY)
-#define QLUMOCONTROL_EXPORT Q_DECL_EXPORT
-#else
-#define QLUMOCONTROL_EXPORT Q_DECL_IMPORT
-#endif
+// QLUMOCONTROL_EXPORT comes from the header that CMake's GenerateExportHeader writes. The
+// library is built with hidden visibility: only classes marked with it are part of its ABI.
+#include "qlumocontrol_export.h"
 
 #endif // QLUMOCONTROL_GLOBAL_H

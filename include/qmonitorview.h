@@ -35,31 +35,137 @@ class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 public:
     // Fixed to int, so that a value outside the table, which the class ignores, is still a
     // valid value of the type.
+    /*!
+        The predefined layouts of setWidgetGridMode(). Each value is the number of cells it shows;
+        cells are numbered row by row, and cell i shows widgets()[i]. Any other value of the type
+        (2, 3, 5, 7, 10, ...) shows nothing and is ignored.
+    */
     enum GridMode : int {
+        /*!
+            The current widget alone, filling the view. The last multi-cell layout is kept, so that
+            a later double-click brings it back.
+        */
         OneGrid = 1,
+        /*!
+            A 2 x 2 grid.
+        */
         FourGrid = 4,
+        /*!
+            A 3 x 3 grid whose cell 0 covers the top-left 2 x 2 block; cells 1 and 2 are to its
+            right, top to bottom, cells 3 to 5 form the bottom row.
+        */
         SixGrid = 6,
+        /*!
+            A 4 x 4 grid whose cell 0 covers the top-left 3 x 3 block; cells 1 to 3 form the right
+            column, cells 4 to 7 the bottom row.
+        */
         EightGrid = 8,
+        /*!
+            A 3 x 3 grid.
+        */
         NineGrid = 9,
+        /*!
+            A 4 x 4 grid with a 2 x 2 cell in the centre, which is cell 5: the top row is cells 0 to
+            3, cell 4 is left of the centre, cell 6 right of it, cells 7 and 8 left and right on the
+            third row, cells 9 to 12 the bottom row.
+        */
         ThirteenGrid = 13,
+        /*!
+            A 4 x 4 grid.
+        */
         SixteenGrid = 16,
+        /*!
+            A 6 x 6 grid whose top half holds two 3 x 3 cells side by side (cells 0 and 1), followed
+            by three rows of six cells.
+        */
         TwentyGrid = 20,
+        /*!
+            A 5 x 5 grid.
+        */
         TwentyFiveGrid = 25,
+        /*!
+            A 6 x 6 grid.
+        */
         ThirtySixGrid = 36,
+        /*!
+            An 8 x 8 grid.
+        */
         SixtyFourGrid = 64
     };
     Q_ENUM(GridMode)
 
+    /*!
+        Constructs an empty view with the given \a parent. The view accepts drops (of its own cell
+        drags only). It has no layout, no cells and no current widget until the subclass calls
+        init().
+    */
     explicit QMonitorView(QWidget *parent = nullptr);
+    /*!
+        Destroys the view together with its layout and every pooled cell widget, which are its
+        children.
+    */
     ~QMonitorView() override;
 
+    /*!
+        Shows the predefined layout \a mode (see GridMode), laid out again even when it is shown
+        already.
+
+        OneGrid shows the current widget alone and keeps the last multi-cell layout; before init()
+        it does nothing. Any other mode is shown only when the pool holds enough widgets for its
+        cells (see init()); otherwise, and for a value outside the table, nothing changes. When
+        the current widget is not among the shown cells, cell 0 becomes current and
+        currentWidgetChanged() is emitted; otherwise no signal is emitted.
+    */
     void setWidgetGridMode(QMonitorView::GridMode mode);
+    /*!
+        Shows a layout of host-given cells: cell i shows widgets()[i] in \a rects[i].
+
+        The rectangles are in grid units, not pixels: x is the column, y the row, width and height
+        the number of columns and rows the cell spans, so QRect(1, 1, 2, 2) covers 2 x 2 grid
+        squares from column 1, row 1. Rows and columns share the view's area equally (as far as
+        the cell widgets' own size constraints allow), with the border width between cells and at
+        the edges. The rectangles need not tile the grid and may overlap (the earlier cell is hit
+        first by clicks). The call is ignored, and the view keeps what it shows, when \a rects is
+        empty, holds more rectangles than pooled widgets, or places a cell at a negative row or
+        column. The current widget and currentWidgetChanged() behave as with setWidgetGridMode().
+    */
     void setWidgetGridRects(QList<QRect> rects);
+    /*!
+        Returns every pooled cell widget, shown or hidden, in cell order: the order of creation,
+        changed only when the user swaps two cells by drag and drop. Empty before init(). The view
+        keeps ownership.
+    */
     QList<QWidget *> widgets();
+    /*!
+        Returns the cell widgets shown now, in cell order: the first cells of widgets() for a grid
+        layout, or the current widget alone in the single-cell state. Empty before init().
+    */
     QList<QWidget *> visibleWidgets();
+    /*!
+        Sets the gap between neighbouring cells and between the cells and the view's edges to
+        \a width pixels; the default is 1. The grid lines and the current cell's frame stay 1 pixel
+        wide, drawn in the middle of the gaps. The cells move at once; no extra repaint is
+        requested. Negative values are not rejected and are passed to the layout as they are.
+        Before init() the width is only stored and applied when the layout is built.
+    */
     void setBorderWidth(int width);
+    /*!
+        Sets the colour of the grid lines to \a border (default black) and the colour of the frame
+        around the current cell to \a current (default white). The colours take effect at the next
+        repaint; this call requests none.
+    */
     void setBorderColor(QColor border, QColor current);
+    /*!
+        Returns the current cell widget: after init() always one of visibleWidgets(), null before
+        it.
+    */
     QWidget *currentWidget();
+    /*!
+        Makes \a widget the current cell, repaints the view and emits currentWidgetChanged().
+        Nothing happens, and nothing is emitted, when \a widget is null, is current already or is
+        not one of visibleWidgets() (a hidden pool widget or a foreign widget). A left, right or
+        middle click on a cell calls it as well.
+    */
     void setCurrentWidget(QWidget *widget);
 
     /*!
@@ -128,18 +234,70 @@ public:
     bool restoreState(const QByteArray &state);
 
 Q_SIGNALS:
+    /*!
+        Emitted after the current cell changed from \a previous (null the first time, during
+        init()) to \a current: by a click on another cell, by setCurrentWidget(), or by a layout
+        change that hid the current cell and made cell 0 current. Not emitted by a swap of cells,
+        by the single-cell toggle or by a layout that keeps the current cell visible.
+    */
     void currentWidgetChanged(QWidget *current, QWidget *previous);
 
 protected:
+    /*!
+        Builds the view: a pool of \a count cell widgets (at least four) from createMonitorWidget(),
+        then shows FourGrid with widget 0 current, which emits currentWidgetChanged(widget 0,
+        nullptr). The pool never grows or shrinks afterwards, so \a count must cover the largest
+        layout the host shows (64 for every grid mode). Call it once, from the subclass's
+        constructor, so that the subclass's factory is used; later calls are ignored.
+    */
     void init(int count);
 
+    /*!
+        Makes the cell under the press current, for any button; a press in a gap or margin changes
+        nothing. A left-button press also records where a drag may start. Cell widgets that handle
+        their own mouse presses keep them from the view.
+    */
     void mousePressEvent(QMouseEvent *event) override;
+    /*!
+        Toggles the single-cell state: with several cells shown, the current cell is shown alone
+        over the whole view (no frame is drawn); with one shown, the last multi-cell layout comes
+        back with the same cell current. Emits nothing; ignored before init().
+    */
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    /*!
+        With the left button held and moved by at least QApplication::startDragDistance() pixels
+        (Manhattan length) from a press on a cell, starts a move drag of that cell with an empty
+        QMimeData. The drag runs a nested event loop until it is dropped or cancelled. A press in a
+        gap or margin starts no drag.
+    */
     void mouseMoveEvent(QMouseEvent *event) override;
+    /*!
+        Draws 1-pixel antialiased grid lines in the border colour along the middle of every gap and
+        margin, and, while more than one cell is shown, a 1-pixel frame in the current border
+        colour in the gap around the current cell. Nothing else is painted; the cells paint
+        themselves.
+    */
     void paintEvent(QPaintEvent *event) override;
+    /*!
+        Accepts a drag only when it comes from this view and proposes Qt::MoveAction; drags from
+        other widgets and applications are refused.
+    */
     void dragEnterEvent(QDragEnterEvent *event) override;
+    /*!
+        Swaps the dragged cell with the visible cell it is dropped on: the two widgets trade their
+        places in widgets() and in the layout, sizes included, and the current widget stays current
+        (no signal). A drop in a gap, in the margin, on the dragged cell itself or of a foreign
+        drag changes nothing and is not accepted.
+    */
     void dropEvent(QDropEvent *event) override;
 
+    /*!
+        Returns a new cell widget with the given \a parent; called by init() once per pooled cell.
+        The base implementation returns a plain QWidget; a subclass returns its own cells, such as
+        QMonitorWidget subclasses. The view owns what it returns (through \a parent); a null
+        result is replaced by a plain QWidget. Overrides take effect only when init() is called
+        from the subclass's constructor.
+    */
     virtual QWidget *createMonitorWidget(QWidget *parent);
 
 private:

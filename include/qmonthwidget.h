@@ -23,15 +23,39 @@ class QLUMOCONTROL_EXPORT QMonthWidget : public QGridWidget
     Q_OBJECT
 
 public:
-    QMonthWidget(QWidget *parent = nullptr);
+    /*!
+        Constructs the month page with the given \a parent: limits 1900-01-01 and 2099-12-31, the
+        translated month names, and the current month selected, without monthChanged().
+    */
+    explicit QMonthWidget(QWidget *parent = nullptr);
 
+    /*!
+        Returns the selected month, 1 to 12, or 0 when the current cell is unusable.
+    */
     int selectedMonth();
+    /*!
+        Shows the twelve months of \a year, blank outside the limits, and selects \a month (1 to
+        12). Emits monthChanged() only when the selected cell moves, so a call that changes only the
+        year emits nothing. A month outside the limits or an invalid month is ignored.
+    */
     void setSelectedMonth(int year, int month);
 
+    /*!
+        Sets the lower limit; only its year and month count. A maximum before it is moved to it,
+        and a selection before it becomes its month, with monthChanged() when the cell moves.
+    */
     void setMinimumDate(const QDate &date);
+    /*!
+        Sets the upper limit; only its year and month count. A minimum after it is moved to it, and
+        a selection after it becomes its month, with monthChanged() when the cell moves.
+    */
     void setMaximumDate(const QDate &date);
 
 Q_SIGNALS:
+    /*!
+        Emitted when the selected cell moves to another month, by setSelectedMonth(), the limits or
+        a click. Read it with selectedMonth().
+    */
     void monthChanged();
 
 private:

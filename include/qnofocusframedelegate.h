@@ -23,10 +23,20 @@ class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the delegate with the given \a parent, normally the view that uses it.
+    */
     explicit QNoFocusFrameDelegate(QObject *parent = nullptr);
+    /*!
+        Destroys the delegate.
+    */
     ~QNoFocusFrameDelegate() override;
 
 protected:
+    /*!
+        Paints nothing: the item with the keyboard focus gets no focus rectangle. Everything else
+        is painted by QItemDelegate::paint() as usual.
+    */
     void drawFocus(QPainter *painter, const QStyleOptionViewItem &option,
                    const QRect &rect) const override;
 };

@@ -22,9 +22,20 @@ class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelega
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the delegate with the given \a parent, normally the view that uses it.
+    */
     explicit QNoFocusFrameStyledDelegate(QObject *parent = nullptr);
+    /*!
+        Destroys the delegate.
+    */
     ~QNoFocusFrameStyledDelegate() override;
 
+    /*!
+        Paints the item at \a index as QStyledItemDelegate::paint() does with \a painter, with
+        QStyle::State_HasFocus removed from \a option, so that the style draws no focus frame;
+        selection, hover and all other states stay.
+    */
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 };

@@ -27,15 +27,37 @@ class QLUMOCONTROL_EXPORT QPopup : public QWidget
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the popup with the given \a parent as a frameless Qt::Popup window with a
+        translucent background, hidden and still empty: the subclass calls init().
+    */
     explicit QPopup(QWidget *parent = nullptr);
 
 protected:
+    /*!
+        Builds the popup: the background from createBackground(), laid out edge to edge without
+        margins, then the subclass's content through createUi(). Call it once, from the subclass's
+        constructor after its own fields are set, so that its overrides are used.
+    */
     void init();
+    /*!
+        Returns the background widget that holds the content, or null before init(). The popup owns
+        it.
+    */
     QWidget *backgroundWidget() const;
 
+    /*!
+        Returns the background widget with the given \a parent; init() calls it once. The base
+        implementation returns a plain QWidget, which a style sheet can give a background and
+        border; the popup draws nothing of its own. The popup owns the result.
+    */
     virtual QWidget *createBackground(QWidget *parent);
 
 private:
+    /*!
+        Creates the popup's content, its child widgets and their layout, inside \a background;
+        init() calls it once, after the background is laid out.
+    */
     virtual void createUi(QWidget *background) = 0;
 
     QWidget *m_pBackground;

@@ -36,13 +36,34 @@ class QLUMOCONTROL_EXPORT QPopupBox : public QWidget
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the box with the given \a parent. It has no label, button or popup until the
+        subclass calls init().
+    */
     explicit QPopupBox(QWidget *parent = nullptr);
+    /*!
+        Destroys the box, its private state and its children, the popup included.
+    */
     ~QPopupBox() override;
 
 protected:
+    /*!
+        Builds the box: the label, the optional button from createDropDownButton() after it, and
+        the popup from createDropDownPopup(), with the box as the popup's parent; the box then takes
+        the keyboard focus by tab and click. Call it once, from the subclass's constructor, so that
+        its overrides are used.
+    */
     void init();
+    /*!
+        Returns the label in which the subclass shows the box's value, or null before init(). The
+        box never sets its text itself. The box owns it.
+    */
     QLabel *popupLabel() const;
 
+    /*!
+        Opens the popup through showPopup() on a press of any button inside the box. A press while
+        the popup is open only closes it.
+    */
     void mousePressEvent(QMouseEvent *event) override;
     /*!
         Lets the style draw PE_Widget, so that a style sheet can give the box a background and
@@ -57,12 +78,28 @@ protected:
     /*! Keeps the label inside the field's frame when the style or the font changes. */
     void changeEvent(QEvent *event) override;
 
+    /*!
+        Returns the drop-down button shown right of the label, with the given \a parent, or null
+        for none (the base implementation; clicking anywhere on the box opens the popup then).
+        init() calls it once; the box owns the button, takes its focus away and opens the popup
+        when it is pressed.
+    */
     virtual QAbstractButton *createDropDownButton(QWidget *parent);
 
 private:
+    /*!
+        Returns the popup the box opens, with the box as \a parent; init() calls it once and the
+        box owns the result. It must not be null.
+    */
     virtual QDropDownPopup *createDropDownPopup(QWidget *parent) = 0;
 
 protected Q_SLOTS:
+    /*!
+        Places the popup against the box and shows it: below the box, or above it when it would
+        pass the bottom of the box's screen, and shifted horizontally to stay on that screen. The
+        popup keeps its own size (its size hint when larger); its width does not follow the box.
+        A pressed drop-down button is shown released. Does nothing before init().
+    */
     virtual void showPopup();
 
 private:

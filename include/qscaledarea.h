@@ -30,25 +30,84 @@ class QLUMOCONTROL_EXPORT QScaledArea : public QScrollArea
     Q_OBJECT
 
 public:
+    /*!
+        Constructs the area with the given \a parent, without content: the subclass calls init().
+    */
     explicit QScaledArea(QWidget *parent = nullptr);
+    /*!
+        Destroys the area and its content widget.
+    */
     ~QScaledArea() override;
 
+    /*!
+        Returns to the normal, unzoomed view: the content takes minimumScaledSize() and the cursor
+        the arrow. Does nothing without content (before init(), or after setWidget() replaced it or
+        takeWidget() took it).
+    */
     void resetState();
 
 protected:
+    /*!
+        Builds the area: the content widget from createScaledWidget(), centred when smaller than
+        the viewport, no frame and no scroll bars. Call it once, from the subclass's constructor.
+        The first resize event gives the content its normal size.
+    */
     void init();
+    /*!
+        Compares two sizes: -1 when \a a is smaller than \a b in at least one dimension (even when
+        larger in the other), 1 when it is at least as large in both and larger in one, 0 when they
+        are equal.
+    */
     int compareSize(const QSize &a, const QSize &b) const;
+    /*!
+        Returns true when \a size lies within minimumScaledSize() and maximumScaledSize() as
+        compareSize() compares them.
+    */
     bool isScaledSizeVaild(const QSize &size);
 
+    /*!
+        Starts panning on a left press while the content is larger than the viewport (closed-hand
+        cursor); other presses go to QScrollArea.
+    */
     void mousePressEvent(QMouseEvent *event) override;
+    /*!
+        Ends panning on the left release (open-hand cursor while the content is larger than the
+        viewport); other releases go to QScrollArea.
+    */
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /*!
+        While panning with the left button alone, moves the content with the mouse, pixel for pixel,
+        as far as the content reaches; other moves go to QScrollArea.
+    */
     void mouseMoveEvent(QMouseEvent *event) override;
+    /*!
+        Zooms the content by 10 % per wheel notch (120 units, smaller deltas count as none), keeping
+        its aspect ratio and the content point under the cursor in place as far as the content
+        reaches. Zooming out to or below the normal size returns to the normal view; a step past
+        maximumScaledSize() is refused whole. The wheel never scrolls.
+    */
     void wheelEvent(QWheelEvent *event) override;
+    /*!
+        Reads the normal size anew from minimumScaledSize(): unzoomed content takes it, zoomed
+        content that it has caught up with returns to the normal view.
+    */
     void resizeEvent(QResizeEvent *event) override;
 
+    /*!
+        Returns the content widget with the given \a parent (the area); init() calls it once and
+        the area owns the result. It should paint itself to fit its own size, as a
+        QImageDrawWidget does.
+    */
     virtual QWidget *createScaledWidget(QWidget *parent) = 0;
-    // The normal, unzoomed content size; asked anew at every resize, reset and wheel step.
+    /*!
+        Returns the normal, unzoomed content size in pixels, the smallest the zoom goes. It is asked
+        anew at every resize, reset and wheel step, so it may follow the area's size (for instance
+        an image's size fitted into the viewport).
+    */
     virtual QSize minimumScaledSize() = 0;
+    /*!
+        Returns the largest content size in pixels that zooming may reach.
+    */
     virtual QSize maximumScaledSize() = 0;
 
 private:

@@ -40,29 +40,109 @@ class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
     Q_OBJECT
 
 public:
-    QSelectCalendarWidget(QWidget *parent = nullptr, bool init = true);
+    /*!
+        Constructs a 196 x 192 pixel calendar with the given \a parent, on the day page with today
+        selected, select mode 3 (day) and the limits 1900-01-01 and 2099-12-31. Building emits
+        nothing.
 
+        When \a init is true the constructor builds the children through init(). A subclass that
+        overrides createYearWidget(), createMonthWidget() or createDayWidget() passes false and
+        calls init() at the end of its own constructor; before init() the widget has no children
+        and its other operations must not be called.
+    */
+    explicit QSelectCalendarWidget(QWidget *parent = nullptr, bool init = true);
+
+    /*!
+        Sets what the user selects and how far down the pages go:
+
+        | mode | selects | pages the user reaches | shown page |
+        |---|---|---|---|
+        | 0 | a year | year page | year page |
+        | 1 | a month | year and month pages | month page |
+        | 2 | a week | all three; the day page marks whole weeks | day page |
+        | 3 | a day (default) | all three | day page |
+
+        Values above 3 behave as 3; negative values hide every page and must not be used. In modes
+        0 and 1 a click on a year or month changes the selected date at once. Emits nothing.
+    */
     void setSelectMode(int mode);
 
+    /*!
+        Selects \a date and shows it on every page; emits selectionChanged(). Nothing happens, and
+        nothing is emitted, for a date outside the limits or the date selected already.
+    */
     void setSelectedDate(const QDate &date);
+    /*!
+        Returns the selected date. In mode 0 only its year counts, in mode 1 its year and month.
+    */
     QDate selectedDate();
 
+    /*!
+        Sets the earliest selectable date; a maximum before it is moved to it. A selected date
+        before it becomes \a date, which emits selectionChanged(). The year and month pages blank
+        what lies outside the limits.
+    */
     void setMinimumDate(const QDate &date);
+    /*!
+        Sets the latest selectable date; a minimum after it is moved to it. A selected date after it
+        becomes \a date, which emits selectionChanged().
+    */
     void setMaximumDate(const QDate &date);
 
+    /*!
+        Returns the week of the selected date, its Monday and its Sunday, each cut to the limits
+        (for Wednesday 2024-03-13: 2024-03-11 and 2024-03-17). Read it in mode 2; it does not depend
+        on the mode.
+    */
     QPair<QDate, QDate> weekSelectedDayIn();
 
 Q_SIGNALS:
+    /*!
+        Emitted whenever the selected date changes: a click on a day, a year or a month, the
+        previous and next buttons, setSelectedDate() or a limit that moves the date. Read the
+        date with selectedDate() or weekSelectedDayIn(). Not emitted while the widget is built,
+        nor by page changes that leave the date alone.
+    */
     void selectionChanged();
 
 protected:
+    /*!
+        Builds the title bar, the three pages and the weekday strip through the create...()
+        factories, selects today and connects the pages, in that order, so that building emits
+        nothing. The constructor calls it when its init argument is true; otherwise the subclass
+        calls it once from its own constructor.
+    */
     void init();
 
+    /*!
+        Returns the year page with the given \a parent; init() calls it once and places it at
+        (0, 24) with a size of 196 x 168. The widget owns it. The base implementation returns a
+        QYearWidget. Overrides are used only with init = false (see the constructor).
+    */
     virtual QYearWidget *createYearWidget(QWidget *parent);
+    /*!
+        Returns the month page with the given \a parent; init() calls it once and places it at
+        (0, 24) with a size of 196 x 168. The widget owns it. The base implementation returns a
+        QMonthWidget. Overrides are used only with init = false (see the constructor).
+    */
     virtual QMonthWidget *createMonthWidget(QWidget *parent);
+    /*!
+        Returns the day page with the given \a parent; init() calls it once, places it at (0, 48)
+        with a size of 196 x 144 and hides its navigation bar and headers. The widget owns it. The
+        base implementation returns a QDayWidget. Overrides are used only with init = false (see the
+        constructor).
+    */
     virtual QDayWidget *createDayWidget(QWidget *parent);
 
+    /*!
+        Lets the style draw the widget's background (QStyle::PE_Widget), so that a style sheet's
+        background and border apply. Nothing else is painted.
+    */
     void paintEvent(QPaintEvent *event) override;
+    /*!
+        Returns to the day page in modes 2 and 3, so that the calendar opens on it when shown
+        again; in modes 0 and 1 the page stays.
+    */
     void hideEvent(QHideEvent *event) override;
 
 private:

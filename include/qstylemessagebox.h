@@ -35,21 +35,67 @@ class QLabel;
 class QLUMOCONTROL_EXPORT QStyleMessageBox : public QCustomDialog
 {
 public:
+    /*!
+        Constructs the message box with the given \a parent: the title bar, which is its drag area,
+        the hidden icon label at the style's message-box icon size, the word-wrapped text label and
+        an empty button box. A click on a standard button ends the dialog with that button's
+        QDialogButtonBox::StandardButton value.
+    */
     explicit QStyleMessageBox(QWidget *parent = nullptr);
+    /*!
+        Destroys the message box and its content.
+    */
     ~QStyleMessageBox() override;
 
+    /*!
+        Shows \a title in the title bar. The window title (QWidget::windowTitle) is not touched.
+    */
     void setTitle(const QString &title);
+    /*!
+        Shows the message \a text, word-wrapped.
+    */
     void setText(const QString &text);
+    /*!
+        Shows the pixmap for \a icon left of the text: the one given to setIconStyle(), at its own
+        size, or else the style's standard message-box icon at the icon label's size.
+        QMessageBox::NoIcon hides the icon; other values without a pixmap show none. The pixmap is
+        taken now: later setIconStyle() calls do not change an open box.
+    */
     void setIcon(QMessageBox::Icon icon);
+    /*!
+        Replaces the buttons with the standard \a buttons, with their standard texts.
+    */
     void setStandardButtons(QDialogButtonBox::StandardButtons buttons);
+    /*!
+        Makes \a button the default button and gives it the keyboard focus. Nothing happens when
+        the box does not hold that button.
+    */
     void setDefaultButton(QDialogButtonBox::StandardButton button);
 
+    /*!
+        Replaces the pixmap shown for \a icon by every later setIcon() of every message box in the
+        process; a second call for the same icon replaces the first pixmap. There is no way to
+        remove an entry; a null \a pixmap makes the icon show nothing. Call it from the GUI thread.
+    */
     static void setIconStyle(QMessageBox::Icon icon, const QPixmap &pixmap);
 
 protected:
+    /*!
+        The title bar's label, which setTitle() fills; a child of the box.
+    */
     QLabel *m_pTitleLabel;
+    /*!
+        The icon label, which setIcon() fills; its size is the size at which standard icons are
+        rendered. A child of the box.
+    */
     QLabel *m_pIconLabel;
+    /*!
+        The message label, which setText() fills; a child of the box.
+    */
     QLabel *m_pTextLabel;
+    /*!
+        The button box, which setStandardButtons() and setDefaultButton() fill; a child of the box.
+    */
     QDialogButtonBox *m_pButtonBox;
 
 private:

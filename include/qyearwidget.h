@@ -24,20 +24,58 @@ class QLUMOCONTROL_EXPORT QYearWidget : public QGridWidget
     Q_OBJECT
 
 public:
-    QYearWidget(QWidget *parent = nullptr);
+    /*!
+        Constructs the year page with the given \a parent: limits 1900 and 2099, and the first year
+        of the current decade selected (2020 in 2026), without yearChanged().
+    */
+    explicit QYearWidget(QWidget *parent = nullptr);
 
+    /*!
+        Returns the selected year, or 0 when the current cell is unusable.
+    */
     int selectedYear();
+    /*!
+        Selects \a year and shows its decade: the cells hold the decade with one year of margin on
+        each side (for 2025: 2019 to 2030), blank outside the limits. Emits yearChanged() when the
+        selected year changes, not when it stays. A year outside the limits is ignored.
+    */
     void setSelectedYear(int year);
 
+    /*!
+        Sets the lowest selectable year; a maximum below it is raised to it, and a selection below
+        it becomes \a year, with yearChanged(). The cells shown are rebuilt at the next selection.
+        Years beyond about two billion either way are clamped.
+    */
     void setMinimumYear(int year);
+    /*!
+        Sets the highest selectable year; a minimum above it is lowered to it, and a selection
+        above it becomes \a year, with yearChanged(). The cells shown are rebuilt at the next
+        selection. Years beyond about two billion either way are clamped.
+    */
     void setMaximumYear(int year);
 
+    /*!
+        Selects the first year of the next decade, as setSelectedYear() does; ignored when that
+        year lies beyond the maximum.
+    */
     void showNextPage();
+    /*!
+        Selects the first year of the previous decade, as setSelectedYear() does; ignored when that
+        year lies below the minimum.
+    */
     void showPreviousPage();
 
+    /*!
+        Returns the first and last year of the decade shown that lie within the limits, without the
+        margin cells: (2020, 2029) for the page of 2025 with the default limits.
+    */
     QPair<int, int> currentYearSection();
 
 Q_SIGNALS:
+    /*!
+        Emitted when the selected year changes, by setSelectedYear(), the limits, paging or a click
+        on another year. Read it with selectedYear().
+    */
     void yearChanged();
 
 private:

@@ -8,7 +8,9 @@
 #
 # Qt 5 is always installed. The Qt 6 packages are added only for a Qt 6
 # build: with the argument --qt6 or with QLUMOCONTROL_QT6=1 in the
-# environment.
+# environment. Doxygen writes the API reference; qhelpgenerator, which turns
+# it into a Qt Help file, comes with qttools5-dev-tools for Qt 5 and with
+# qt6-documentation-tools for Qt 6.
 set -euo pipefail
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -32,6 +34,7 @@ packages=(
     fonts-noto-cjk
     libqt5svg5
     clang-format reuse
+    doxygen
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
@@ -41,6 +44,7 @@ if [ "$want_qt6" = 1 ]; then
         qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
         libqt6svg6
+        qt6-documentation-tools
     )
 fi
 

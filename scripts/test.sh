@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Builds and runs the whole test suite: a normal build, an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, and the package consumer built against a
-# scratch install. With QLUMOCONTROL_QT6=1 in the environment it adds a Qt 6
-# pass: a normal Qt 6 build with the whole suite, and the Qt 6 package
-# installed beside the Qt 5 one, each found by its own consumer. Each build
-# runs the model checks a second time with a seed taken from the commit, and
-# where clang's libFuzzer is at hand a short fuzzing run follows, seeded the
-# same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). Exits non-zero if any
-# step fails.
+# Builds and runs the whole test suite: the API reference, a normal build, an
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and the package
+# consumer built against a scratch install. With QLUMOCONTROL_QT6=1 in the
+# environment it adds a Qt 6 pass: a normal Qt 6 build with the whole suite,
+# and the Qt 6 package installed beside the Qt 5 one, each found by its own
+# consumer. Each build runs the model checks a second time with a seed taken
+# from the commit, and where clang's libFuzzer is at hand a short fuzzing run
+# follows, seeded the same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). Exits
+# non-zero if any step fails.
 set -uo pipefail
 
 # shellcheck source=lib.sh
@@ -113,6 +113,19 @@ fuzz_step() {
 }
 
 step "lint" lint
+
+# The API reference (HTML and Qt Help) builds without a single Doxygen warning; an undocumented
+# public or protected member is one. Qt Creator's F1 finds a member by its plain name. It builds
+# in the normal build's tree, which installs it.
+build_docs() {
+    local dir=$1
+    cmake -S "$root" -B "$dir" -DQLUMOCONTROL_WERROR=ON -DQLUMOCONTROL_BUILD_DOCS=ON >/dev/null &&
+        cmake --build "$dir" --target docs &&
+        test -f "$dir/docs/html/index.html" && test -f "$dir/docs/QLumoControl.qch" &&
+        grep -q ' id="QMonitorView::init"' "$dir/docs/html/index.qhp"
+}
+
+step "docs" build_docs "$build_root/normal"
 
 step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal tests" run_ctest "$build_root/normal"
