@@ -16,7 +16,7 @@ class QPageNumberBar;
     \class QGraphicsListPageLink
     \brief Pages a QGraphicsListView with a QPageNumberBar and keeps the bar in step with it.
 
-    One call links the two: \c{new QGraphicsListPageLink(list, bar)}. From then on the bar shows
+    One call links the two: `new QGraphicsListPageLink(list, bar)`. From then on the bar shows
     the list's item count as its record count, the list's items per page and the list's current
     page, and a page the user picks in the bar becomes the list's current page. The list counts
     its pages from 0 and the bar from 1; the link translates. While the list's layout holds no

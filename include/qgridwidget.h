@@ -35,20 +35,29 @@ class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
         \brief The fill of the cells that are not current; white by default.
 
         Like the other colour properties, a style sheet can set it, e.g.
-        \c{qproperty-cellColor: palette(base);}. Setting it repaints the grid.
+        `qproperty-cellColor: palette(base);`. Setting it repaints the grid.
     */
     Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
-    /*! \property QGridWidget::cellTextColor \brief The text colour of the cells that are not
-        current; black by default. */
+    /*!
+        \property QGridWidget::cellTextColor
+        \brief The text colour of the cells that are not current; black by default.
+    */
     Q_PROPERTY(QColor cellTextColor READ cellTextColor WRITE setCellTextColor)
-    /*! \property QGridWidget::currentCellColor \brief The fill of the current cell; black by
-        default. */
+    /*!
+        \property QGridWidget::currentCellColor
+        \brief The fill of the current cell; black by default.
+    */
     Q_PROPERTY(QColor currentCellColor READ currentCellColor WRITE setCurrentCellColor)
-    /*! \property QGridWidget::currentCellTextColor \brief The text colour of the current cell;
-        white by default. */
+    /*!
+        \property QGridWidget::currentCellTextColor
+        \brief The text colour of the current cell; white by default.
+    */
     Q_PROPERTY(QColor currentCellTextColor READ currentCellTextColor WRITE setCurrentCellTextColor)
-    /*! \property QGridWidget::borderColor \brief The colour of the grid lines, as given to
-        setBorderColor(); invalid by default, which paints black. Setting it does not repaint. */
+    /*!
+        \property QGridWidget::borderColor
+        \brief The colour of the grid lines, as given to setBorderColor(); invalid by default, which
+        paints black. Setting it does not repaint.
+    */
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:

@@ -25,7 +25,7 @@ class QLUMOCONTROL_EXPORT QLumoTheme
 public:
     /*!
         Returns the theme's style sheet for \a palette. Its colours refer to the palette of each
-        widget (\c{palette(base)}, \c{palette(highlight)}, ...); the icons are the set drawn for
+        widget (`palette(base)`, `palette(highlight)`, ...); the icons are the set drawn for
         a dark window colour when \a palette has one, else the set for a light one.
     */
     static QString styleSheet(const QPalette &palette);

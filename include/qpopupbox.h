@@ -70,7 +70,7 @@ protected:
         border, then the frame of a drop-down field (the style's combo-box frame, with its focus
         frame while the box has the focus) and, when the box has no drop-down button, the
         style's drop-down arrow. A style sheet styles them as a combo box's frame and its
-        ::drop-down and ::down-arrow sub-controls.
+        \::drop-down and \::down-arrow sub-controls.
     */
     void paintEvent(QPaintEvent *event) override;
     /*! Keeps the label inside the field's frame and clear of the arrow. */
