@@ -23,6 +23,10 @@ class QDateTimePointPopup;
     which also sets the label's format, may give its own format with setDisplayFormat(), and
     reads dateTimePoint() (or weekDayPointIn() in week mode) when it needs the value. The
     label stays empty until a format is set.
+
+    As QComboBox does, the field opens its popup on F4, Alt+Down and Space; Up and Down step
+    the value by one unit of the edit mode (a year, a month, a week, a day, an hour, a minute or a
+   second), as QDateTimeEdit steps its section; a step past the limits is refused.
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
 {
@@ -43,6 +47,12 @@ public:
 
 protected:
     virtual QDateTimePointPopup *createDateTimePointPopup(QWidget *parent);
+
+    /*!
+        Opens the popup on F4, Alt+Down and Space as a click does; steps the value on Up and
+        Down (without modifiers) through setDateTimePoint(). Other keys go to QPopupBox.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QDropDownPopup *createDropDownPopup(QWidget *parent) override;

@@ -21,6 +21,8 @@ class QCalendarTimeWidget;
     A host normally meets it only through QDateTimePointEdit. A subclass may replace the
     content through createCalendarTimeWidget() when constructed with init = false, and
     calls init() at the end of its own constructor.
+
+    Escape closes the popup and puts back the value it had when it opened.
 */
 class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
 {
@@ -43,11 +45,22 @@ Q_SIGNALS:
 protected:
     virtual QCalendarTimeWidget *createCalendarTimeWidget(QWidget *parent);
 
+    /*!
+        Remembers the value shown on opening, for revertValue().
+    */
+    void showEvent(QShowEvent *event) override;
+    /*!
+        Puts back the value that the popup had when it opened, through setDateTimePoint(),
+        when it changed since; dateTimePointChanged() is then emitted.
+    */
+    void revertValue() override;
+
 private:
     void createUi(QWidget *background) override;
     void initializationUi();
 
     QCalendarTimeWidget *m_pCalendarTimeWidget;
+    QDateTime m_dateTimeOnOpen;
 };
 
 #endif // QDATETIMEPOINTPOPUP_H

@@ -21,6 +21,8 @@ class QDateTimeSectionPopup;
     the edit mode (0 year ... 6 second), which also sets the label's format, may give its own
     format with setDisplayFormat(), and reads beginDateTime() and endDateTime() (or
     dateTimeSection()) when it needs the range.
+
+    As QComboBox does, the field opens its popup on F4, Alt+Down and Space.
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
 {
@@ -41,6 +43,11 @@ public:
 
 protected:
     virtual QDateTimeSectionPopup *createDateTimeSectionPopup(QWidget *parent);
+
+    /*!
+        Opens the popup on F4, Alt+Down and Space as a click does; other keys go to QPopupBox.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QDropDownPopup *createDropDownPopup(QWidget *parent) override;

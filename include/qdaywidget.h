@@ -18,6 +18,9 @@
     mode 1 every selection change repaints all cells, so that a subclass's paintCell() can mark
     the whole week. A subclass that needs its own set-up passes init = false and calls init() at
     the end of its constructor.
+
+    While the day page takes no focus and its parent (the selection calendar) has it, the
+    selected day carries a focus frame.
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {
@@ -31,6 +34,16 @@ public:
 
 protected:
     void init();
+
+    /*!
+        Paints the cell as QCalendarWidget does, then the focus frame around the selected day
+        while the page, or the parent that takes its keys, has the focus.
+    */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+#else
+    void paintCell(QPainter *painter, const QRect &rect, const QDate &date) const override;
+#endif
 
 private Q_SLOTS:
     void handleCurrentPageChanged(int nYear, int nMonth);

@@ -80,6 +80,11 @@ private:
     bool isCurrentItemReachable();
     // Called by the list view before it deletes an item or hands it back to its caller.
     void forgetItem(QGraphicsItem *item);
+    // The list view's keys: a move of the current item, Space on it and Enter on it.
+    void moveCurrentItemByKey(QGraphicsItem *item, Qt::KeyboardModifiers modifiers);
+    void toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers);
+    void activateCurrentItemByKey();
+    void setCurrentItemByKey(QGraphicsItem *item);
 
     friend class QGraphicsListView;
 
@@ -90,6 +95,9 @@ private:
     bool m_bPressSelected;
     QList<QGraphicsItem *> m_listSavedSelection;
     int m_nPressState;
+    // Shift with the arrow keys selects from the anchor to the item the keys last reached.
+    QGraphicsItem *m_pKeyAnchor = nullptr;
+    QGraphicsItem *m_pKeyRangeEnd = nullptr;
 };
 
 #endif // QGRAPHICSSELECTSCENE_H

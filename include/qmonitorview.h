@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QPainter;
 
 /*!
     \class QMonitorView
@@ -24,6 +25,11 @@ class QGridLayout;
     the user picks the current cell by clicking, swaps two cells by dragging one onto the other
     and toggles the current cell alone on the whole view by double-clicking. Layout changes
     only show, hide and move the pooled widgets, they never create or destroy them.
+
+    The wall takes the focus with Tab or a click; the arrow keys then move the current cell to
+    the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
+    double-click does. While the wall has the focus its outer border is drawn in the palette's
+    highlight colour. Assistive technology sees a grouping of the visible cells.
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {
@@ -68,6 +74,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    /*!
+        Moves the current cell with the arrow keys to the nearest visible cell on that side
+        that shares a row (left, right) or a column (up, down) with it, emitting
+        currentWidgetChanged() as a click on that cell does; toggles the current cell alone on
+        Enter or Return as mouseDoubleClickEvent() does. Other keys are passed on to QWidget.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Repaints the border, which shows the focus.
+    */
+    void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Repaints the border without the focus.
+    */
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -81,6 +102,9 @@ private:
     void showOneGridCurrentWidget();
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);
+    void toggleCurrentWidgetAlone();
+    QWidget *neighbourWidget(int key);
+    void paintFocusFrame(QPainter *painter);
 
     QGridLayout *m_pGridLayout;
     QList<QWidget *> m_listWidgets;

@@ -18,7 +18,8 @@
     picture is shown on and createToolBar() to supply an optional toolbar, and calls init() from
     its constructor. The display widget keeps the aspect ratio given to setDisplaySize(),
     centred in the cell; the toolbar is parked above the cell's top edge and slides down when
-    the mouse rests over the cell for the popup delay, and back up when it leaves. Mouse
+    the mouse rests over the cell for the popup delay, and back up when it leaves; while parked
+    it is disabled, so that Tab does not reach it. Mouse
     presses, moves and double-clicks pass on to the parent, so a QMonitorView hosting the
     widget sees clicks, drags and double-clicks on the whole cell.
 */
@@ -61,6 +62,7 @@ private:
     void showToolBar();
     void hideToolBar();
     void killHoverTimer();
+    void parkToolBar(bool parked);
 
     QWidget *m_pDisplayWidget;
     QWidget *m_pToolBar;
@@ -70,6 +72,7 @@ private:
     bool m_bToolBarVisible;
     int m_nTimerId;
     QPropertyAnimation m_animationToolBar;
+    bool m_bToolBarParkDisabled = false;
 };
 
 #endif // QMONITORWIDGET_H

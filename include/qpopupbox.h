@@ -24,6 +24,9 @@ class QPopupBoxPrivate;
     on the screen horizontally. A subclass returns the popup from createDropDownPopup(),
     may return a button from createDropDownButton(), shows its value in popupLabel() and
     calls init() from its own constructor.
+
+    Assistive technology sees a combo box whose value is the label's text and whose action
+    opens the popup.
 */
 class QLUMOCONTROL_EXPORT QPopupBox : public QWidget
 {
@@ -50,6 +53,8 @@ protected Q_SLOTS:
 
 private:
     QPopupBoxPrivate *const d;
+
+    friend class QPopupBoxAccessible;
 };
 
 #endif // QPOPUPBOX_H

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QDayWidget;
+class QGridWidget;
 class QLabel;
 class QMonthWidget;
 class QPushButton;
@@ -59,6 +60,19 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    /*!
+        Handles the calendar's keys listed in the class description; other keys are passed
+        on to QWidget. Emits selectionChanged() whenever the selected date changes.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Repaints the shown page, which marks its selected cell while the calendar has the focus.
+    */
+    void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Repaints the shown page without the focus mark.
+    */
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void createUi();
@@ -68,6 +82,10 @@ private:
     void showDateTitle();
     void showDateTitleText();
     void moveSelectedDate(int step);
+    void selectDateByKey(QDate date);
+    bool isLowestPage() const;
+    QGridWidget *shownGridPage() const;
+    void updateFocusMark();
 
 private Q_SLOTS:
     void changeYear();

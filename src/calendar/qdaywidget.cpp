@@ -3,6 +3,12 @@
 
 #include "qdaywidget.h"
 
+#include "qlumofocus_p.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 QDayWidget::QDayWidget(QWidget *parent, bool init)
     : QCalendarWidget(parent), m_nSelectDisplayMode(0)
 {
@@ -26,6 +32,22 @@ void QDayWidget::init()
     connect(this, &QCalendarWidget::currentPageChanged, this,
             &QDayWidget::handleCurrentPageChanged);
     connect(this, &QCalendarWidget::selectionChanged, this, &QDayWidget::handleSelectionChanged);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void QDayWidget::paintCell(QPainter *painter, const QRect &rect, QDate date) const
+#else
+void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &date) const
+#endif
+{
+    QCalendarWidget::paintCell(painter, rect, date);
+    if (date != selectedDate() || !QLumoFocus::showsFocus(this))
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect.adjusted(2, 2, -2, -2);
+    option.backgroundColor = palette().color(QPalette::Highlight);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, this);
 }
 
 void QDayWidget::handleCurrentPageChanged(int nYear, int nMonth)

@@ -3,11 +3,16 @@
 
 #include "qgridwidget.h"
 
+#include "calendar/qgridwidgetaccessible_p.h"
 #include "qlumoeventpos_p.h"
+#include "qlumofocus_p.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <cmath>
 #include <utility>
@@ -49,7 +54,11 @@ QGridWidget::QGridWidget(int rows, int columns, QWidget *parent)
 
 void QGridWidget::setCell(int row, int column, QString text, QVariant data)
 {
-    m_listCells[index(row, column)] = qMakePair(text, data);
+    QPair<QString, QVariant> &cell = m_listCells[index(row, column)];
+    const bool renamed = cell.first != text || cell.first.isNull() != text.isNull();
+    cell = qMakePair(text, data);
+    if (renamed)
+        QGridWidgetAccessible::notifyCellText(this, row, column);
 }
 
 QString QGridWidget::cellText(int row, int column)
@@ -77,7 +86,15 @@ void QGridWidget::setCurrentCell(int row, int column)
     m_nCurrentRow = row;
     m_nCurrentColumn = column;
     Q_EMIT selectionChanged();
+    QGridWidgetAccessible::notifyCurrentCell(this);
     update();
+}
+
+void QGridWidget::activateCurrentCell()
+{
+    // What a click on the current cell reports; the cell is current already.
+    if (isGridVaild(m_nCurrentRow, m_nCurrentColumn))
+        Q_EMIT clicked(m_nCurrentRow, m_nCurrentColumn);
 }
 
 void QGridWidget::setBorderColor(QColor color)
@@ -135,6 +152,46 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
     m_bPressed = false;
 }
 
+void QGridWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int current = index(m_nCurrentRow, m_nCurrentColumn);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCurrentCellTo(current - 1);
+        break;
+    case Qt::Key_Right:
+        moveCurrentCellTo(current + 1);
+        break;
+    case Qt::Key_Up:
+        moveCurrentCellTo(current - m_nColumnCount);
+        break;
+    case Qt::Key_Down:
+        moveCurrentCellTo(current + m_nColumnCount);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = event->key() == Qt::Key_Home;
+        const int step = home ? 1 : -1;
+        for (int cell = home ? 0 : m_nCellCount - 1; cell >= 0 && cell < m_nCellCount;
+             cell += step) {
+            if (isGridVaild(cell / m_nColumnCount, cell % m_nColumnCount)) {
+                moveCurrentCellTo(cell);
+                break;
+            }
+        }
+        break;
+    }
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+        activateCurrentCell();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
 void QGridWidget::paintEvent(QPaintEvent *)
 {
     const double m = 0.5 * lineWidth();
@@ -160,6 +217,7 @@ void QGridWidget::paintEvent(QPaintEvent *)
         for (int column = 0; column < m_nColumnCount; ++column)
             paintCell(&painter, row, column);
     }
+    paintFocusFrame(&painter);
 }
 
 void QGridWidget::resizeEvent(QResizeEvent *)
@@ -194,4 +252,26 @@ QSizeF QGridWidget::cellSize()
 double QGridWidget::lineWidth() const
 {
     return m_bGridVisible ? 1.0 : 0.0;
+}
+
+void QGridWidget::moveCurrentCellTo(int cell)
+{
+    if (cell < 0 || cell >= m_nCellCount)
+        return;
+    // setCurrentCell() refuses a cell without text, as a click would.
+    setCurrentCell(cell / m_nColumnCount, cell % m_nColumnCount);
+}
+
+void QGridWidget::paintFocusFrame(QPainter *painter)
+{
+    if (!QLumoFocus::showsFocus(this) || !isGridVaild(m_nCurrentRow, m_nCurrentColumn))
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = cellRect(m_nCurrentRow, m_nCurrentColumn).toAlignedRect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = Qt::black;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, this);
+    painter->restore();
 }

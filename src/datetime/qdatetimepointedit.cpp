@@ -5,13 +5,46 @@
 
 #include "qdatetimepointpopup.h"
 
+#include "popup/qpopupboxaccessible_p.h"
+#include "popup/qpopupboxkeys_p.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <iterator>
 
 namespace {
 
-enum { WeekEditMode = 2 };
+enum {
+    YearEditMode = 0,
+    MonthEditMode = 1,
+    WeekEditMode = 2,
+    DayEditMode = 3,
+    HourEditMode = 4,
+    MinuteEditMode = 5
+};
+
+// One unit of the edit mode on from the value; modes past the table count in seconds, as the
+// calendar time widget does.
+QDateTime steppedDateTime(const QDateTime &dateTime, int mode, int steps)
+{
+    switch (mode) {
+    case YearEditMode:
+        return dateTime.addYears(steps);
+    case MonthEditMode:
+        return dateTime.addMonths(steps);
+    case WeekEditMode:
+        return dateTime.addDays(7 * steps);
+    case DayEditMode:
+        return dateTime.addDays(steps);
+    case HourEditMode:
+        return dateTime.addSecs(3600 * steps);
+    case MinuteEditMode:
+        return dateTime.addSecs(60 * steps);
+    default:
+        return dateTime.addSecs(steps);
+    }
+}
 
 // The label's format, indexed by edit mode (0 year ... 6 second).
 const char *const PointDisplayFormats[] = {
@@ -68,6 +101,19 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
     return new QDateTimePointPopup(parent, true);
 }
 
+void QDateTimePointEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int steps = event->key() == Qt::Key_Up ? 1 : -1;
+        setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), steps));
+    } else if (QPopupBoxKeys::opensPopup(event)) {
+        showPopup();
+    } else {
+        QPopupBox::keyPressEvent(event);
+    }
+}
+
 QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimePointPopup = createDateTimePointPopup(parent);
@@ -83,8 +129,9 @@ void QDateTimePointEdit::showDateTimePoint()
         const QPair<QDate, QDate> week = m_pDateTimePointPopup->weekDayPointIn();
         popupLabel()->setText(QStringLiteral("%1 - %2").arg(
             week.first.toString(m_strDisplayFormat), week.second.toString(m_strDisplayFormat)));
-        return;
+    } else {
+        m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
+        popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
     }
-    m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
-    popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
+    QPopupBoxAccessible::notifyValueChanged(this);
 }

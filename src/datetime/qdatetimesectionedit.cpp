@@ -5,6 +5,9 @@
 
 #include "qdatetimesectionpopup.h"
 
+#include "popup/qpopupboxaccessible_p.h"
+#include "popup/qpopupboxkeys_p.h"
+
 #include <QLabel>
 
 #include <iterator>
@@ -75,6 +78,14 @@ QDateTimeSectionPopup *QDateTimeSectionEdit::createDateTimeSectionPopup(QWidget 
     return new QDateTimeSectionPopup(parent, true);
 }
 
+void QDateTimeSectionEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (QPopupBoxKeys::opensPopup(event))
+        showPopup();
+    else
+        QPopupBox::keyPressEvent(event);
+}
+
 QDropDownPopup *QDateTimeSectionEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimeSectionPopup = createDateTimeSectionPopup(parent);
@@ -90,4 +101,5 @@ void QDateTimeSectionEdit::showDateTimeSection()
     m_dateTimeEnd = m_pDateTimeSectionPopup->endDateTime();
     popupLabel()->setText(QStringLiteral("%1 - %2").arg(
         m_dateTimeBegin.toString(m_strDisplayFormat), m_dateTimeEnd.toString(m_strDisplayFormat)));
+    QPopupBoxAccessible::notifyValueChanged(this);
 }

@@ -120,3 +120,15 @@ void QDateTimeSectionPopup::fixDateTimeSection()
     m_bFixEnabled = true;
     Q_EMIT dateTimeSectionChanged();
 }
+
+void QDateTimeSectionPopup::showEvent(QShowEvent *event)
+{
+    QDropDownPopup::showEvent(event);
+    m_dateTimeBeginOnOpen = beginDateTime();
+    m_dateTimeEndOnOpen = endDateTime();
+}
+
+void QDateTimeSectionPopup::revertValue()
+{
+    setDateTimeSection(m_dateTimeBeginOnOpen, m_dateTimeEndOnOpen);
+}

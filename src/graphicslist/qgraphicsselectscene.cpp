@@ -334,5 +334,79 @@ void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 {
     if (item == m_pCurrentItem)
         m_pCurrentItem = nullptr;
+    if (item == m_pKeyAnchor)
+        m_pKeyAnchor = nullptr;
+    if (item == m_pKeyRangeEnd)
+        m_pKeyRangeEnd = nullptr;
     m_listSavedSelection.removeAll(item);
+}
+
+// An arrow key onto an item: in single selection as a click on it; in extended selection as
+// a click, a Shift-click (a range from the anchor) or, with Ctrl, a move of the current item
+// alone; in multi selection a move of the current item alone, which Space then toggles.
+void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
+                                                Qt::KeyboardModifiers modifiers)
+{
+    if (!item || item == m_pCurrentItem)
+        return;
+    switch (m_eSelectionMode) {
+    case SingleSelection:
+        setCurrentItem(item);
+        return;
+    case MultiSelection:
+        setCurrentItemByKey(item);
+        return;
+    case ExtendedSelection:
+        break;
+    default:
+        return;
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        if (!m_pKeyAnchor || m_pKeyRangeEnd != m_pCurrentItem || !isCurrentItemReachable())
+            m_pKeyAnchor = isCurrentItemReachable() ? m_pCurrentItem : item;
+        QGraphicsListView *view = listView();
+        const int from = view ? view->indexOf(m_pKeyAnchor) : -1;
+        const int to = view ? view->indexOf(item) : -1;
+        if (!(modifiers & Qt::ControlModifier))
+            clearSelection();
+        for (int index = qMin(from, to); from >= 0 && to >= 0 && index <= qMax(from, to); ++index) {
+            if (QGraphicsItem *listed = view->item(index))
+                listed->setSelected(true);
+        }
+        m_pKeyRangeEnd = item;
+    } else if (!(modifiers & Qt::ControlModifier)) {
+        clearSelection();
+        item->setSelected(true);
+    }
+    setCurrentItemByKey(item);
+}
+
+// Space: a click (Ctrl-click in extended selection) on the current item.
+void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers)
+{
+    if (!isCurrentItemReachable())
+        return;
+    const bool toggle = m_eSelectionMode == MultiSelection ||
+        (m_eSelectionMode == ExtendedSelection && modifiers == Qt::ControlModifier);
+    if (toggle) {
+        m_pCurrentItem->setSelected(!m_pCurrentItem->isSelected());
+    } else if (m_eSelectionMode == SingleSelection || m_eSelectionMode == ExtendedSelection) {
+        clearSelection();
+        m_pCurrentItem->setSelected(true);
+    }
+}
+
+// Enter: a double-click on the current item, which leaves the selection as it is.
+void QGraphicsSelectScene::activateCurrentItemByKey()
+{
+    if (isCurrentItemReachable())
+        Q_EMIT itemDoubleClicked(m_pCurrentItem);
+}
+
+// The current item moved without a click: reported as setCurrentItem() reports it.
+void QGraphicsSelectScene::setCurrentItemByKey(QGraphicsItem *item)
+{
+    QGraphicsItem *previous = isCurrentItemReachable() ? m_pCurrentItem : nullptr;
+    m_pCurrentItem = item;
+    Q_EMIT currentItemChanged(item, previous);
 }
