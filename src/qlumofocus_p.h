@@ -12,6 +12,8 @@
 // may change without notice.
 //
 
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 namespace QLumoFocus {
@@ -24,6 +26,20 @@ inline bool showsFocus(const QWidget *widget)
         return true;
     const QWidget *owner = widget->parentWidget();
     return widget->focusPolicy() == Qt::NoFocus && owner && owner->hasFocus();
+}
+
+// The library's focus frame: a two-pixel line just inside the rectangle, drawn whatever the
+// style, so that it also shows on cells that paint their own colours.
+inline void paintFocusFrame(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(color, 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
 
 } // namespace QLumoFocus

@@ -5,10 +5,6 @@
 
 #include "qlumofocus_p.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-
 QDayWidget::QDayWidget(QWidget *parent, bool init)
     : QCalendarWidget(parent), m_nSelectDisplayMode(0)
 {
@@ -43,11 +39,9 @@ void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &da
     QCalendarWidget::paintCell(painter, rect, date);
     if (date != selectedDate() || !QLumoFocus::showsFocus(this))
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect.adjusted(2, 2, -2, -2);
-    option.backgroundColor = palette().color(QPalette::Highlight);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, this);
+    // The selected day is painted in the highlight colour: the frame takes the text's colour.
+    QLumoFocus::paintFocusFrame(painter, rect.adjusted(1, 1, -1, -1),
+                                palette().color(QPalette::HighlightedText));
 }
 
 void QDayWidget::handleCurrentPageChanged(int nYear, int nMonth)

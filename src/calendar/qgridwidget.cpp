@@ -11,8 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <cmath>
 #include <utility>
@@ -266,12 +264,7 @@ void QGridWidget::paintFocusFrame(QPainter *painter)
 {
     if (!QLumoFocus::showsFocus(this) || !isGridVaild(m_nCurrentRow, m_nCurrentColumn))
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = cellRect(m_nCurrentRow, m_nCurrentColumn).toAlignedRect().adjusted(2, 2, -2, -2);
-    option.backgroundColor = Qt::black;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, this);
-    painter->restore();
+    const QRect cell = cellRect(m_nCurrentRow, m_nCurrentColumn).toAlignedRect();
+    QLumoFocus::paintFocusFrame(painter, cell.adjusted(1, 1, -1, -1),
+                                palette().color(QPalette::Highlight));
 }

@@ -203,8 +203,13 @@ void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
         if (m_nCurrentPage == DayPage) {
             selectDateByKey(QDate(date.year(), date.month(), home ? 1 : date.daysInMonth()));
         } else if (m_nCurrentPage == MonthPage) {
-            // The limits clip the year's months to the usable cells.
-            selectDateByKey(date.addMonths((home ? 1 : 12) - date.month()));
+            // As a click on the first or last usable cell.
+            for (int cell = home ? 0 : 11; cell >= 0 && cell < 12; cell += home ? 1 : -1) {
+                if (!m_pMonthWidget->cellText(cell / 4, cell % 4).isNull()) {
+                    selectDateByKey(date.addMonths(cell + 1 - date.month()));
+                    break;
+                }
+            }
         } else {
             const QPair<int, int> decade = m_pYearWidget->currentYearSection();
             selectDateByKey(date.addYears((home ? decade.first : decade.second) - date.year()));

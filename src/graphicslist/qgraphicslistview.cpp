@@ -4,6 +4,7 @@
 #include "qgraphicslistview.h"
 
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
+#include "qlumofocus_p.h"
 
 #include <QBrush>
 #include <QColor>
@@ -20,8 +21,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+
 #include <QTimerEvent>
 
 #include <climits>
@@ -462,16 +462,13 @@ void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
     QGraphicsView::drawForeground(painter, rect);
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
+    // Around the current item, or around the view when the page has none.
+    QRect frame;
     if (QGraphicsItem *current = currentPageItem())
-        option.rect = current->sceneBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+        frame = current->sceneBoundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
     else
-        option.rect = mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect().toRect();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, this);
-    painter->restore();
+        frame = mapToScene(viewport()->rect()).boundingRect().toAlignedRect();
+    QLumoFocus::paintFocusFrame(painter, frame, palette().color(QPalette::Highlight));
 }
 
 QGraphicsSelectScene *QGraphicsListView::createGraphicsSelectScene(QObject *parent) const

@@ -424,7 +424,9 @@ void QMonitorView::paintFocusFrame(QPainter *painter)
     QPen pen(palette().color(QPalette::Highlight));
     pen.setWidthF(m_nBorderWidth);
     pen.setJoinStyle(Qt::MiterJoin);
+    painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(rect()).adjusted(m, m, -m, -m));
+    painter->restore();
 }
