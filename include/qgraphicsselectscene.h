@@ -85,6 +85,7 @@ private:
     void toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers);
     void activateCurrentItemByKey();
     void setCurrentItemByKey(QGraphicsItem *item);
+    void clearListSelection();
 
     friend class QGraphicsListView;
 

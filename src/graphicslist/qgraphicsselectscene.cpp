@@ -351,6 +351,8 @@ void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
         return;
     switch (m_eSelectionMode) {
     case SingleSelection:
+        // The item may lie on another page: the click's clearSelection() reaches only this one.
+        clearListSelection();
         setCurrentItem(item);
         return;
     case MultiSelection:
@@ -368,14 +370,14 @@ void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
         const int from = view ? view->indexOf(m_pKeyAnchor) : -1;
         const int to = view ? view->indexOf(item) : -1;
         if (!(modifiers & Qt::ControlModifier))
-            clearSelection();
+            clearListSelection();
         for (int index = qMin(from, to); from >= 0 && to >= 0 && index <= qMax(from, to); ++index) {
             if (QGraphicsItem *listed = view->item(index))
                 listed->setSelected(true);
         }
         m_pKeyRangeEnd = item;
     } else if (!(modifiers & Qt::ControlModifier)) {
-        clearSelection();
+        clearListSelection();
         item->setSelected(true);
     }
     setCurrentItemByKey(item);
@@ -391,7 +393,7 @@ void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifier
     if (toggle) {
         m_pCurrentItem->setSelected(!m_pCurrentItem->isSelected());
     } else if (m_eSelectionMode == SingleSelection || m_eSelectionMode == ExtendedSelection) {
-        clearSelection();
+        clearListSelection();
         m_pCurrentItem->setSelected(true);
     }
 }
@@ -401,6 +403,19 @@ void QGraphicsSelectScene::activateCurrentItemByKey()
 {
     if (isCurrentItemReachable())
         Q_EMIT itemDoubleClicked(m_pCurrentItem);
+}
+
+// Items keep their selection while another page is shown: the keys, which cross pages,
+// clear the whole list's.
+void QGraphicsSelectScene::clearListSelection()
+{
+    clearSelection();
+    QGraphicsListView *view = listView();
+    for (int index = 0; view && index < view->count(); ++index) {
+        QGraphicsItem *listed = view->item(index);
+        if (listed && listed->scene() != this && listed->isSelected())
+            listed->setSelected(false);
+    }
 }
 
 // The current item moved without a click: reported as setCurrentItem() reports it.
