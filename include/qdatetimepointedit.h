@@ -24,9 +24,10 @@ class QDateTimePointPopup;
     reads dateTimePoint() (or weekDayPointIn() in week mode) when it needs the value. The
     label stays empty until a format is set.
 
-    As QComboBox does, the field opens its popup on F4, Alt+Down and Space; Up and Down step
-    the value by one unit of the edit mode (a year, a month, a week, a day, an hour, a minute or a
-   second), as QDateTimeEdit steps its section; a step past the limits is refused.
+    As QComboBox does, the field opens its popup on F4, Alt+Down and Space. Up and Down step
+    the value by one unit of the edit mode as QDateTimeEdit steps its section: the unit stops
+    at the ends of its range (December, the month's last day, 23 hours, 59 minutes) and the
+    date-time limits, and carries into no other; in week mode the value moves by seven days.
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
 {

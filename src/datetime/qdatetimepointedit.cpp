@@ -24,25 +24,36 @@ enum {
     MinuteEditMode = 5
 };
 
-// One unit of the edit mode on from the value; modes past the table count in seconds, as the
-// calendar time widget does.
-QDateTime steppedDateTime(const QDateTime &dateTime, int mode, int steps)
+// One unit of the edit mode on from the value, as QDateTimeEdit steps a section: the unit stops
+// at the ends of its range and carries into no other (a month keeps its day within the month).
+// The week, which has no section, moves by seven days; modes past the table step the seconds,
+// as the calendar time widget edits them.
+QDateTime steppedDateTime(const QDateTime &dateTime, int mode, int step)
 {
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    auto bounded = [step](int value, int first, int last) {
+        return qBound(first, value + step, last);
+    };
     switch (mode) {
     case YearEditMode:
-        return dateTime.addYears(steps);
-    case MonthEditMode:
-        return dateTime.addMonths(steps);
+        return dateTime.addYears(step);
+    case MonthEditMode: {
+        const int month = bounded(date.month(), 1, 12);
+        const QDate first(date.year(), month, 1);
+        return QDateTime(QDate(date.year(), month, qMin(date.day(), first.daysInMonth())), time);
+    }
     case WeekEditMode:
-        return dateTime.addDays(7 * steps);
+        return dateTime.addDays(7 * step);
     case DayEditMode:
-        return dateTime.addDays(steps);
+        return QDateTime(
+            QDate(date.year(), date.month(), bounded(date.day(), 1, date.daysInMonth())), time);
     case HourEditMode:
-        return dateTime.addSecs(3600 * steps);
+        return QDateTime(date, QTime(bounded(time.hour(), 0, 23), time.minute(), time.second()));
     case MinuteEditMode:
-        return dateTime.addSecs(60 * steps);
+        return QDateTime(date, QTime(time.hour(), bounded(time.minute(), 0, 59), time.second()));
     default:
-        return dateTime.addSecs(steps);
+        return QDateTime(date, QTime(time.hour(), time.minute(), bounded(time.second(), 0, 59)));
     }
 }
 
@@ -105,8 +116,8 @@ void QDateTimePointEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const int steps = event->key() == Qt::Key_Up ? 1 : -1;
-        setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), steps));
+        const int step = event->key() == Qt::Key_Up ? 1 : -1;
+        setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), step));
     } else if (QPopupBoxKeys::opensPopup(event)) {
         showPopup();
     } else {

@@ -16,13 +16,14 @@
 
 namespace QPopupBoxKeys {
 
-// The keys that open a field's popup, as they open QComboBox's: F4, Alt+Down and Space.
+// The keys that open a field's popup, as they open QComboBox's: F4 alone, Down with Alt and
+// Space with any modifiers.
 inline bool opensPopup(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-        (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
-        (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier);
+        (event->key() == Qt::Key_Down && (modifiers & Qt::AltModifier)) ||
+        event->key() == Qt::Key_Space;
 }
 
 } // namespace QPopupBoxKeys
