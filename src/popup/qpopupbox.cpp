@@ -5,6 +5,7 @@
 
 #include "popup/qpopupbox_p.h"
 #include "qdropdownpopup.h"
+#include "qlumofocus_p.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -66,6 +67,9 @@ void QPopupBox::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    // The field takes the keys for its label and button, which take no focus: it shows it.
+    if (hasFocus())
+        QLumoFocus::paintFocusFrame(&painter, rect(), palette().color(QPalette::Highlight));
 }
 
 QAbstractButton *QPopupBox::createDropDownButton(QWidget *)

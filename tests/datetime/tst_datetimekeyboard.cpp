@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void popupKeys();
     void escapePutsTheValueBack();
     void tabRunsThroughTheSectionPopup();
+    void focusFrameShows_data();
+    void focusFrameShows();
 };
 
 void tst_DateTimeKeyboard::opensLikeQComboBox_data()
@@ -290,6 +294,41 @@ void tst_DateTimeKeyboard::tabRunsThroughTheSectionPopup()
     QTRY_COMPARE(QApplication::focusWidget(), end);
     typeKey(Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_DateTimeKeyboard::focusFrameShows_data()
+{
+    QTest::addColumn<bool>("section");
+    QTest::newRow("point") << false;
+    QTest::newRow("section") << true;
+}
+
+void tst_DateTimeKeyboard::focusFrameShows()
+{
+    QFETCH(bool, section);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    QWidget *field = section ? static_cast<QWidget *>(new QDateTimeSectionEdit(&window))
+                             : static_cast<QWidget *>(new QDateTimePointEdit(&window));
+    field->setFixedSize(240, 30);
+    layout->addWidget(other);
+    layout->addWidget(field);
+    QVERIFY(showActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QColor highlight = field->palette().color(QPalette::Highlight);
+    QVERIFY(grabbed(field).pixelColor(1, 15) != highlight);
+
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QImage focused = grabbed(field);
+    for (const QPoint &edge : { QPoint(1, 15), QPoint(60, 1), QPoint(60, 28) })
+        QCOMPARE(focused.pixelColor(edge), highlight);
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QVERIFY(grabbed(field).pixelColor(1, 15) != highlight);
 }
 
 QTEST_MAIN(tst_DateTimeKeyboard)
