@@ -462,13 +462,19 @@ void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
     QGraphicsView::drawForeground(painter, rect);
     if (!hasFocus())
         return;
-    // Around the current item, or around the view when the page has none.
-    QRect frame;
-    if (QGraphicsItem *current = currentPageItem())
-        frame = current->sceneBoundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
-    else
-        frame = mapToScene(viewport()->rect()).boundingRect().toAlignedRect();
-    QLumoFocus::paintFocusFrame(painter, frame, palette().color(QPalette::Highlight));
+    // Around the current item, or around the view when the page has none. An item may reach
+    // far past the view (up to the int limits): its frame is cut to just outside the view, so
+    // that the cut edges stay out of sight and the arithmetic stays in range.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    QRectF frame = visible;
+    if (QGraphicsItem *current = currentPageItem()) {
+        frame = current->sceneBoundingRect()
+                    .adjusted(-3, -3, 3, 3)
+                    .intersected(visible.adjusted(-4, -4, 4, 4));
+    }
+    if (!frame.isEmpty())
+        QLumoFocus::paintFocusFrame(painter, frame.toAlignedRect(),
+                                    palette().color(QPalette::Highlight));
 }
 
 QGraphicsSelectScene *QGraphicsListView::createGraphicsSelectScene(QObject *parent) const
