@@ -24,6 +24,11 @@ class QDateTimePointPopup;
     reads dateTimePoint() (or weekDayPointIn() in week mode) when it needs the value, or
     whenever dateTimePointChanged() says that it changed. The label stays empty until a format
     is set.
+
+    As QComboBox does, the field opens its popup on F4, Alt+Down and Space. Up and Down step
+    the value by one unit of the edit mode as QDateTimeEdit steps its section: the unit stops
+    at the ends of its range (December, the month's last day, 23 hours, 59 minutes) and the
+    date-time limits, and carries into no other; in week mode the value moves by seven days.
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
 {
@@ -95,6 +100,12 @@ protected:
         only with init = false (see the constructor).
     */
     virtual QDateTimePointPopup *createDateTimePointPopup(QWidget *parent);
+
+    /*!
+        Opens the popup on F4, Alt+Down and Space as a click does; steps the value on Up and
+        Down (without modifiers) through setDateTimePoint(). Other keys go to QPopupBox.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /*!

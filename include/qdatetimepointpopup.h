@@ -21,6 +21,8 @@ class QCalendarTimeWidget;
     A host normally meets it only through QDateTimePointEdit. A subclass may replace the
     content through createCalendarTimeWidget() when constructed with init = false, and
     calls init() at the end of its own constructor.
+
+    Escape closes the popup and puts back the value it had when it opened.
 */
 class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
 {
@@ -83,6 +85,16 @@ protected:
     */
     virtual QCalendarTimeWidget *createCalendarTimeWidget(QWidget *parent);
 
+    /*!
+        Remembers the value shown on opening, for revertValue().
+    */
+    void showEvent(QShowEvent *event) override;
+    /*!
+        Puts back the value that the popup had when it opened, through setDateTimePoint(),
+        when it changed since; dateTimePointChanged() is then emitted.
+    */
+    void revertValue() override;
+
 private:
     /*!
         Builds the content: the calendar time widget from createCalendarTimeWidget() in
@@ -92,6 +104,7 @@ private:
     void initializationUi();
 
     QCalendarTimeWidget *m_pCalendarTimeWidget;
+    QDateTime m_dateTimeOnOpen;
 };
 
 #endif // QDATETIMEPOINTPOPUP_H

@@ -22,6 +22,8 @@ class QDateTimeSectionPopup;
     format with setDisplayFormat(), and reads beginDateTime() and endDateTime() (or
     dateTimeSection()) when it needs the range, or whenever dateTimeSectionChanged() says that
     it changed.
+
+    As QComboBox does, the field opens its popup on F4, Alt+Down and Space.
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
 {
@@ -97,6 +99,11 @@ protected:
         used only with init = false (see the constructor).
     */
     virtual QDateTimeSectionPopup *createDateTimeSectionPopup(QWidget *parent);
+
+    /*!
+        Opens the popup on F4, Alt+Down and Space as a click does; other keys go to QPopupBox.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /*!

@@ -21,6 +21,8 @@ class QLabel;
     in exactly one dateTimeSectionChanged(). A host normally meets it only through
     QDateTimeSectionEdit; a subclass may replace the two widgets through
     createCalendarTimeWidget() when constructed with init = false.
+
+    Escape closes the popup and puts back the range it had when it opened.
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup
 {
@@ -84,6 +86,16 @@ protected:
     */
     virtual QCalendarTimeWidget *createCalendarTimeWidget(QWidget *parent);
 
+    /*!
+        Remembers the range shown on opening, for revertValue().
+    */
+    void showEvent(QShowEvent *event) override;
+    /*!
+        Puts back the range that the popup had when it opened, through setDateTimeSection(),
+        which emits dateTimeSectionChanged() if the range changed.
+    */
+    void revertValue() override;
+
 private:
     /*!
         Builds the content in \a background: the captions "Begin Time" and "End Time" over the two
@@ -102,6 +114,8 @@ private:
     QCalendarTimeWidget *m_pBeginWidget;
     QCalendarTimeWidget *m_pEndWidget;
     bool m_bFixEnabled;
+    QDateTime m_dateTimeBeginOnOpen;
+    QDateTime m_dateTimeEndOnOpen;
 };
 
 #endif // QDATETIMESECTIONPOPUP_H

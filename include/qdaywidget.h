@@ -18,6 +18,9 @@
     mode 1 every selection change repaints all cells and paintCell() marks the whole selected
     week; a subclass's paintCell() override decides its cells itself. A subclass that needs its
     own set-up passes init = false and calls init() at the end of its constructor.
+
+    While the day page takes no focus and its parent (the selection calendar) has it, the
+    selected day carries a focus frame.
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {
@@ -55,7 +58,8 @@ protected:
         selected date's week, Monday to Sunday within the date range, are painted as selected;
         the day numbers get the cell's whole width, so that two-digit days stay whole at large
         fonts. Every other cell is painted by QCalendarWidget. A subclass that overrides it
-        decides its cells itself.
+        decides its cells itself. While the page, or the parent that takes its keys, has the
+        focus, a focus frame is then drawn around the selected day.
     */
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;

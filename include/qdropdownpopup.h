@@ -7,7 +7,9 @@
 #include "qlumocontrol_global.h"
 #include "qpopup.h"
 
+class QKeyEvent;
 class QMouseEvent;
+class QShowEvent;
 
 /*!
     \class QDropDownPopup
@@ -16,6 +18,11 @@ class QMouseEvent;
     A press on the owning box while the popup is open closes the popup without reopening
     it. Subclasses supply the content through createUi() and return the popup from their
     box's createDropDownPopup().
+
+    When the popup opens, the first widget of its content that takes Tab focus gets the focus;
+    Tab moves between its widgets. Enter or Return that the content leaves alone closes the
+    popup and keeps what was picked; Escape closes it and first calls revertValue(), so that a
+    subclass whose content changes its value live can put back the value it had on opening.
 */
 class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
 {
@@ -34,6 +41,22 @@ protected:
         is not passed on to the box, so that it does not open the popup again.
     */
     void mousePressEvent(QMouseEvent *event) override;
+    /*!
+        Closes the popup on Enter or Return; on Escape calls revertValue() and closes it.
+        Other keys are passed on to QPopup.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Gives the focus to the first widget of the content that takes Tab focus.
+    */
+    void showEvent(QShowEvent *event) override;
+
+    /*!
+        Called on Escape before the popup closes. The default does nothing; a subclass puts
+        back the value that its content had when the popup opened (emitting its own change
+        signals as the setters do).
+    */
+    virtual void revertValue();
 };
 
 #endif // QDROPDOWNPOPUP_H

@@ -33,6 +33,16 @@ class QGraphicsProxyWidget;
     cells: no page, no item shown, page count 0. Padding and border values are bounded to the
     largest widget size (QWIDGETSIZE_MAX) either way, and a setPadding() or setBorder() call with
     a NaN is ignored.
+
+    With the focus the view is worked as QListView is: the arrow keys move the current item
+    along the layout (across pages, flipping the page), PageUp and PageDown move it by a page,
+    Home and End go to the first and last item, Space clicks the current item (it toggles it in
+    multi selection, and with Ctrl in extended selection), Shift with a move key selects a range
+    in extended selection and Ctrl moves without selecting there, and Enter or Return reports
+    the current item through the scene's itemDoubleClicked(). Without a selection there is no
+    current item and the move keys only flip pages. A focus frame marks the current item, or
+    the view when there is none on the page. Assistive technology sees a list of the current
+    page's items, each named by its AccessibleNameDataKey data, else by its tool tip.
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {
@@ -94,6 +104,13 @@ public:
         FixedPagePacked = 5
     };
     Q_ENUM(ResizeMode)
+
+    /*!
+        The QGraphicsItem::data() key whose string value names an item for assistive
+        technology; an item without it is named by its tool tip. The value is the list view's
+        own choice of key, far from the small keys a host usually picks.
+    */
+    static constexpr int AccessibleNameDataKey = 0x514c4e; // 'QLN'
 
     /*!
         Constructs an empty view with the given \a parent: items of 120 x 130 pixels, gaps of
@@ -325,6 +342,25 @@ protected:
         currentPageNum().
     */
     void resizeEvent(QResizeEvent *event) override;
+    /*!
+        Handles the list's keys (see the class description) unless an item that holds the
+        focus takes the key first; other keys go to QGraphicsView. The keys emit the scene's
+        signals as the equivalent clicks do; a move of the current item also emits
+        currentItemChanged(), and a move to another page flips the page as gotoPage() does.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Repaints the focus frame.
+    */
+    void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Repaints without the focus frame.
+    */
+    void focusOutEvent(QFocusEvent *event) override;
+    /*!
+        Draws the scene's foreground, then the focus frame while the view has the focus.
+    */
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
     /*!
         Reimplemented so that the view follows its count and pages for countChanged(),
@@ -423,6 +459,10 @@ private:
     void deleteDeferredItems();
     // Takes the list's items out of a scene that is about to be deleted.
     void releaseSceneItems(QGraphicsScene *scene);
+    bool handleListKey(QKeyEvent *event);
+    int keyLineStep() const;
+    void moveCurrentItemByKey(int index, Qt::KeyboardModifiers modifiers);
+    QGraphicsItem *currentPageItem() const;
 
     friend class QGraphicsSelectScene;
 

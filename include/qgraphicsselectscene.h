@@ -200,6 +200,12 @@ private:
     void dropUnheldSavedItems();
     // Called by the list view before it deletes an item or hands it back to its caller.
     void forgetItem(QGraphicsItem *item);
+    // The list view's keys: a move of the current item, Space on it and Enter on it.
+    void moveCurrentItemByKey(QGraphicsItem *item, Qt::KeyboardModifiers modifiers);
+    void toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers);
+    void activateCurrentItemByKey();
+    void setCurrentItemByKey(QGraphicsItem *item);
+    void clearListSelection();
 
     friend class QGraphicsListView;
 
@@ -215,6 +221,9 @@ private:
     bool m_bCurrentItemIsObject = false;
     bool m_bCurrentItemHeld = false;
     quint64 m_nCurrentItemMark = 0;
+    // Shift with the arrow keys selects from the anchor to the item the keys last reached.
+    QGraphicsItem *m_pKeyAnchor = nullptr;
+    QGraphicsItem *m_pKeyRangeEnd = nullptr;
 };
 
 #endif // QGRAPHICSSELECTSCENE_H

@@ -26,6 +26,13 @@ class QPainter;
     text is not null) makes it current and is reported by selectionChanged() and clicked().
     A host fills the cells with setCell(), calls update() and reads the current cell through
     currentCell(); subclasses change the look of a cell by overriding paintCell().
+
+    With a focus policy that takes the keys (a host sets one; the calendar pages keep none and
+    their calendar takes the keys for them) the arrow keys move the current cell to the
+    neighbouring usable cell (left and right run on across the rows), Home and End go to the
+    first and last usable cell, and Enter, Return and Space act as a click on the current cell.
+    The grid marks its current cell with a focus frame while it, or the parent that takes its
+    keys, has the focus; assistive technology sees it as a table of its cells.
 */
 class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
 {
@@ -107,6 +114,11 @@ public:
         outside the grid.
     */
     void setCurrentCell(int row, int column);
+    /*!
+        Emits clicked() for the current cell, as a click on it does; the cell stays current,
+        so selectionChanged() is not emitted. Does nothing while the current cell has no text.
+    */
+    void activateCurrentCell();
 
     /*!
         Sets the colour of the grid lines; the default (an invalid colour) paints black. Takes
@@ -199,6 +211,13 @@ protected:
     */
     void mouseReleaseEvent(QMouseEvent *event) override;
     /*!
+        Moves the current cell with the arrow keys, Home and End (emitting selectionChanged()
+        as a click would, but not clicked()), and emits clicked() for the current cell on
+        Enter, Return or Space. A move onto a cell without text is refused. Other keys are
+        passed on to QWidget.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
         Draws the grid lines in the border colour with one antialiased path, then every cell
         through paintCell(), row by row.
     */
@@ -225,6 +244,11 @@ protected:
 private:
     QSizeF cellSize();
     double lineWidth() const;
+    void moveCurrentCellTo(int cell);
+    void paintFocusFrame(QPainter *painter);
+
+    friend class QGridWidgetAccessible;
+    friend class QGridWidgetCellAccessible;
 
     int m_nRowCount;
     int m_nColumnCount;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QPainter;
 
 /*!
     \class QMonitorView
@@ -27,6 +28,11 @@ class QGridLayout;
     only show, hide and move the pooled widgets, they never create or destroy them. The pooled
     widgets belong to the view until it dies: a host changes what a cell shows, never deletes or
     reparents a cell widget.
+
+    The wall takes the focus with Tab or a click; the arrow keys then move the current cell to
+    the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
+    double-click does. While the wall has the focus its outer border is drawn in the palette's
+    highlight colour. Assistive technology sees a grouping of the visible cells.
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {
@@ -272,6 +278,21 @@ protected:
     */
     void mouseMoveEvent(QMouseEvent *event) override;
     /*!
+        Moves the current cell with the arrow keys to the nearest visible cell on that side
+        that shares a row (left, right) or a column (up, down) with it, emitting
+        currentWidgetChanged() as a click on that cell does; toggles the current cell alone on
+        Enter or Return as mouseDoubleClickEvent() does. Other keys are passed on to QWidget.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Repaints the border, which shows the focus.
+    */
+    void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Repaints the border without the focus.
+    */
+    void focusOutEvent(QFocusEvent *event) override;
+    /*!
         Draws 1-pixel antialiased grid lines in the border colour along the middle of every gap and
         margin, and, while more than one cell is shown, a 1-pixel frame in the current border
         colour in the gap around the current cell. Nothing else is painted; the cells paint
@@ -308,6 +329,9 @@ private:
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);
     bool acceptsGridRects(const QList<QRect> &rects) const;
+    void toggleCurrentWidgetAlone();
+    QWidget *neighbourWidget(int key);
+    void paintFocusFrame(QPainter *painter);
 
     QGridLayout *m_pGridLayout;
     QList<QWidget *> m_listWidgets;

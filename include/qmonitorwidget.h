@@ -19,7 +19,8 @@
     picture is shown on and createToolBar() to supply an optional toolbar, and calls init() from
     its constructor. The display widget keeps the aspect ratio given to setDisplaySize(),
     centred in the cell; the toolbar is parked above the cell's top edge and slides down when
-    the mouse rests over the cell for the popup delay, and back up when it leaves. Mouse
+    the mouse rests over the cell for the popup delay, and back up when it leaves; while parked
+    it is disabled, so that Tab does not reach it. Mouse
     presses, moves and double-clicks pass on to the parent, so a QMonitorView hosting the
     widget sees clicks, drags and double-clicks on the whole cell.
 */
@@ -141,6 +142,7 @@ private:
     void showToolBar();
     void hideToolBar();
     void killHoverTimer();
+    void parkToolBar(bool parked);
 
     // Guarded: the host may delete the display widget it reads through displayWidget(), or the
     // toolbar its factory made.
@@ -152,6 +154,7 @@ private:
     bool m_bToolBarVisible;
     int m_nTimerId;
     QPropertyAnimation m_animationToolBar;
+    bool m_bToolBarParkDisabled = false;
 };
 
 #endif // QMONITORWIDGET_H

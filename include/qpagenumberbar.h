@@ -24,6 +24,11 @@ class QPageNumberBarPrivate;
     to another page; the setters never emit it. A subclass that overrides
     createPageButton() passes \c false as \a init and calls init() at the
     end of its own constructor.
+
+    PageUp and PageDown in the page-number field act as the previous and
+    next buttons. For assistive technology the buttons are named "First
+    page", "Previous page", "Next page" and "Last page" and the field "Page
+    number", unless a subclass has named them already.
 */
 class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget
 {

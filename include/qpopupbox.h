@@ -30,6 +30,9 @@ class QStyleOptionComboBox;
     The box draws itself as a drop-down field: the style's combo-box frame (with its focus
     frame) and, without a drop-down button, its arrow. A label too narrow for its text draws it
     elided and shows the full text as its tooltip.
+
+    Assistive technology sees a combo box whose value is the label's text and whose action
+    opens the popup.
 */
 class QLUMOCONTROL_EXPORT QPopupBox : public QWidget
 {
@@ -70,7 +73,8 @@ protected:
         border, then the frame of a drop-down field (the style's combo-box frame, with its focus
         frame while the box has the focus) and, when the box has no drop-down button, the
         style's drop-down arrow. A style sheet styles them as a combo box's frame and its
-        \::drop-down and \::down-arrow sub-controls.
+        \::drop-down and \::down-arrow sub-controls. While the box has the focus, a 1-pixel
+        frame in the palette's highlight colour is drawn around it last.
     */
     void paintEvent(QPaintEvent *event) override;
     /*! Keeps the label inside the field's frame and clear of the arrow. */
@@ -107,6 +111,8 @@ private:
     void updateLabelMargins();
 
     QPopupBoxPrivate *const d;
+
+    friend class QPopupBoxAccessible;
 };
 
 #endif // QPOPUPBOX_H

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QDayWidget;
+class QGridWidget;
 class QLabel;
 class QMonthWidget;
 class QPushButton;
@@ -144,6 +145,19 @@ protected:
         again; in modes 0 and 1 the page stays.
     */
     void hideEvent(QHideEvent *event) override;
+    /*!
+        Handles the calendar's keys listed in the class description; other keys are passed
+        on to QWidget. Emits selectionChanged() whenever the selected date changes.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
+        Repaints the shown page, which marks its selected cell while the calendar has the focus.
+    */
+    void focusInEvent(QFocusEvent *event) override;
+    /*!
+        Repaints the shown page without the focus mark.
+    */
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void createUi();
@@ -153,6 +167,10 @@ private:
     void showDateTitle();
     void showDateTitleText();
     void moveSelectedDate(int step);
+    void selectDateByKey(QDate date);
+    bool isLowestPage() const;
+    QGridWidget *shownGridPage() const;
+    void updateFocusMark();
 
 private Q_SLOTS:
     void changeYear();

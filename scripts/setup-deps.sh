@@ -25,7 +25,7 @@ done
 
 packages=(
     cmake g++ make pkg-config
-    qtbase5-dev qtbase5-dev-tools
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qttools5-dev qttools5-dev-tools
     xvfb xauth
     fonts-dejavu-core
@@ -39,9 +39,9 @@ packages=(
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
     # Designer package also needs the OpenGL development files that qt6-base-dev only
-    # recommends.
+    # recommends. The private headers serve the accessibility test.
     packages+=(
-        qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+        qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6opengl6-dev
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
         libqt6svg6
         qt6-documentation-tools

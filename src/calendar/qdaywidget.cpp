@@ -3,6 +3,8 @@
 
 #include "qdaywidget.h"
 
+#include "qlumofocus_p.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
@@ -57,16 +59,21 @@ void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &da
         painter->setPen(palette().color(QPalette::HighlightedText));
         painter->drawText(rect, Qt::AlignCenter, locale().toString(date.day()));
         painter->restore();
-        return;
+    } else {
+        // The item delegate keeps a focus-frame margin free at both sides of the text and
+        // elides a day that does not fit in the rest: "…" at 12 pt in 28-pixel cells. Given a
+        // rectangle that much wider and clipped back to the cell, it centres the day in the
+        // whole cell.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        QCalendarWidget::paintCell(painter, rect.adjusted(-margin, 0, margin, 0), date);
+        painter->restore();
     }
-    // The item delegate keeps a focus-frame margin free at both sides of the text and elides a
-    // day that does not fit in the rest: "…" at 12 pt in 28-pixel cells. Given a rectangle that
-    // much wider and clipped back to the cell, it centres the day in the whole cell.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    QCalendarWidget::paintCell(painter, rect.adjusted(-margin, 0, margin, 0), date);
-    painter->restore();
+    // The selected day is painted in the highlight colour: the frame takes the text's colour.
+    if (date == selectedDate() && QLumoFocus::showsFocus(this))
+        QLumoFocus::paintFocusFrame(painter, rect.adjusted(1, 1, -1, -1),
+                                    palette().color(QPalette::HighlightedText));
 }
 
 bool QDayWidget::isInSelectedWeek(const QDate &date) const

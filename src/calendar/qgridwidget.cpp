@@ -3,10 +3,13 @@
 
 #include "qgridwidget.h"
 
+#include "calendar/qgridwidgetaccessible_p.h"
 #include "qlumoeventpos_p.h"
 #include "qlumofittext_p.h"
+#include "qlumofocus_p.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,8 +60,12 @@ QGridWidget::QGridWidget(int rows, int columns, QWidget *parent)
 
 void QGridWidget::setCell(int row, int column, QString text, QVariant data)
 {
-    m_listCells[index(row, column)] = qMakePair(text, data);
+    QPair<QString, QVariant> &cell = m_listCells[index(row, column)];
+    const bool renamed = cell.first != text || cell.first.isNull() != text.isNull();
+    cell = qMakePair(text, data);
     m_listCellShortTexts[index(row, column)].clear();
+    if (renamed)
+        QGridWidgetAccessible::notifyCellText(this, row, column);
 }
 
 void QGridWidget::setCellShortText(int row, int column, const QString &text)
@@ -98,7 +105,15 @@ void QGridWidget::setCurrentCell(int row, int column)
     m_nCurrentRow = row;
     m_nCurrentColumn = column;
     Q_EMIT selectionChanged();
+    QGridWidgetAccessible::notifyCurrentCell(this);
     update();
+}
+
+void QGridWidget::activateCurrentCell()
+{
+    // What a click on the current cell reports; the cell is current already.
+    if (isGridVaild(m_nCurrentRow, m_nCurrentColumn))
+        Q_EMIT clicked(m_nCurrentRow, m_nCurrentColumn);
 }
 
 void QGridWidget::setBorderColor(QColor color)
@@ -211,6 +226,46 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
     m_bPressed = false;
 }
 
+void QGridWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int current = index(m_nCurrentRow, m_nCurrentColumn);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCurrentCellTo(current - 1);
+        break;
+    case Qt::Key_Right:
+        moveCurrentCellTo(current + 1);
+        break;
+    case Qt::Key_Up:
+        moveCurrentCellTo(current - m_nColumnCount);
+        break;
+    case Qt::Key_Down:
+        moveCurrentCellTo(current + m_nColumnCount);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = event->key() == Qt::Key_Home;
+        const int step = home ? 1 : -1;
+        for (int cell = home ? 0 : m_nCellCount - 1; cell >= 0 && cell < m_nCellCount;
+             cell += step) {
+            if (isGridVaild(cell / m_nColumnCount, cell % m_nColumnCount)) {
+                moveCurrentCellTo(cell);
+                break;
+            }
+        }
+        break;
+    }
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+        activateCurrentCell();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
 void QGridWidget::paintEvent(QPaintEvent *)
 {
     const double m = 0.5 * lineWidth();
@@ -236,6 +291,7 @@ void QGridWidget::paintEvent(QPaintEvent *)
         for (int column = 0; column < m_nColumnCount; ++column)
             paintCell(&painter, row, column);
     }
+    paintFocusFrame(&painter);
 }
 
 void QGridWidget::resizeEvent(QResizeEvent *)
@@ -289,4 +345,21 @@ QSizeF QGridWidget::cellSize()
 double QGridWidget::lineWidth() const
 {
     return m_bGridVisible ? 1.0 : 0.0;
+}
+
+void QGridWidget::moveCurrentCellTo(int cell)
+{
+    if (cell < 0 || cell >= m_nCellCount)
+        return;
+    // setCurrentCell() refuses a cell without text, as a click would.
+    setCurrentCell(cell / m_nColumnCount, cell % m_nColumnCount);
+}
+
+void QGridWidget::paintFocusFrame(QPainter *painter)
+{
+    if (!QLumoFocus::showsFocus(this) || !isGridVaild(m_nCurrentRow, m_nCurrentColumn))
+        return;
+    const QRect cell = cellRect(m_nCurrentRow, m_nCurrentColumn).toAlignedRect();
+    QLumoFocus::paintFocusFrame(painter, cell.adjusted(1, 1, -1, -1),
+                                palette().color(QPalette::Highlight));
 }

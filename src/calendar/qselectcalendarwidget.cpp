@@ -10,6 +10,7 @@
 #include "qyearwidget.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -209,6 +210,8 @@ void QSelectCalendarWidget::init()
     connect(m_pMonthWidget, &QGridWidget::clicked, this, &QSelectCalendarWidget::changeMonth);
     connect(m_pDayWidget, &QCalendarWidget::selectionChanged, this,
             &QSelectCalendarWidget::changeDate);
+    // The buttons and pages take no focus: the calendar takes the keys for them.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)
@@ -234,6 +237,93 @@ void QSelectCalendarWidget::paintEvent(QPaintEvent *)
 void QSelectCalendarWidget::hideEvent(QHideEvent *)
 {
     setCurrentPage(DayPage);
+}
+
+void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
+{
+    const QDate date = selectedDate();
+    // One cell and one row of the page: a day and a week, or one and four months or years.
+    auto stepped = [this, date](int cells) {
+        switch (m_nCurrentPage) {
+        case DayPage:
+            return date.addDays(cells);
+        case MonthPage:
+            return date.addMonths(cells);
+        default:
+            return date.addYears(cells);
+        }
+    };
+    const int row = m_nCurrentPage == DayPage ? 7 : 4;
+    const bool home = event->key() == Qt::Key_Home;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        selectDateByKey(stepped(-1));
+        break;
+    case Qt::Key_Right:
+        selectDateByKey(stepped(1));
+        break;
+    case Qt::Key_Up:
+        selectDateByKey(stepped(-row));
+        break;
+    case Qt::Key_Down:
+        selectDateByKey(stepped(row));
+        break;
+    case Qt::Key_PageUp:
+        m_pPreviousButton->click();
+        break;
+    case Qt::Key_PageDown:
+        m_pNextButton->click();
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (m_nCurrentPage == DayPage) {
+            selectDateByKey(QDate(date.year(), date.month(), home ? 1 : date.daysInMonth()));
+        } else if (m_nCurrentPage == MonthPage) {
+            // As a click on the first or last usable cell.
+            for (int cell = home ? 0 : 11; cell >= 0 && cell < 12; cell += home ? 1 : -1) {
+                if (!m_pMonthWidget->cellText(cell / 4, cell % 4).isNull()) {
+                    selectDateByKey(date.addMonths(cell + 1 - date.month()));
+                    break;
+                }
+            }
+        } else {
+            const QPair<int, int> decade = m_pYearWidget->currentYearSection();
+            selectDateByKey(date.addYears((home ? decade.first : decade.second) - date.year()));
+        }
+        break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space: {
+        const bool lowest = isLowestPage();
+        if (QGridWidget *page = shownGridPage())
+            page->activateCurrentCell();
+        // Picked on the lowest page: whoever holds the calendar may take Enter as done.
+        if (lowest && event->key() != Qt::Key_Space)
+            event->ignore();
+        break;
+    }
+    case Qt::Key_Backspace:
+        if (m_nCurrentPage == DayPage)
+            m_pMonthButton->click();
+        else if (m_nCurrentPage == MonthPage)
+            m_pYearButton->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    updateFocusMark();
+}
+
+void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    updateFocusMark();
 }
 
 void QSelectCalendarWidget::createUi()
@@ -463,4 +553,41 @@ void QSelectCalendarWidget::yearButtonClicked()
 void QSelectCalendarWidget::monthButtonClicked()
 {
     setCurrentPage(MonthPage);
+}
+
+// A key selects as a click on a date of the day page does: the limits stop the move, and the
+// day page reports the new date through changeDate().
+void QSelectCalendarWidget::selectDateByKey(QDate date)
+{
+    if (!date.isValid())
+        return;
+    date = qBound(m_dateMinimum, date, m_dateMaximum);
+    m_pDayWidget->setSelectedDate(date);
+    m_pDayWidget->showSelectedDate();
+}
+
+bool QSelectCalendarWidget::isLowestPage() const
+{
+    return m_nCurrentPage == DayPage || (m_nSelectMode == YearMode && m_nCurrentPage == YearPage) ||
+        (m_nSelectMode == MonthMode && m_nCurrentPage == MonthPage);
+}
+
+QGridWidget *QSelectCalendarWidget::shownGridPage() const
+{
+    switch (m_nCurrentPage) {
+    case YearPage:
+        return m_pYearWidget;
+    case MonthPage:
+        return m_pMonthWidget;
+    default:
+        return nullptr;
+    }
+}
+
+void QSelectCalendarWidget::updateFocusMark()
+{
+    m_pYearWidget->update();
+    m_pMonthWidget->update();
+    if (auto *view = m_pDayWidget->findChild<QTableView *>())
+        view->viewport()->update();
 }

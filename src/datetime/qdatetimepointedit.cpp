@@ -6,12 +6,56 @@
 #include "datetime/qdatetimefield_p.h"
 #include "qdatetimepointpopup.h"
 
+#include "popup/qpopupboxaccessible_p.h"
+#include "popup/qpopupboxkeys_p.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
 namespace {
 
-enum { WeekEditMode = 2 };
+enum {
+    YearEditMode = 0,
+    MonthEditMode = 1,
+    WeekEditMode = 2,
+    DayEditMode = 3,
+    HourEditMode = 4,
+    MinuteEditMode = 5
+};
+
+// One unit of the edit mode on from the value, as QDateTimeEdit steps a section: the unit stops
+// at the ends of its range and carries into no other (a month keeps its day within the month).
+// The week, which has no section, moves by seven days; modes past the table step the seconds,
+// as the calendar time widget edits them.
+QDateTime steppedDateTime(const QDateTime &dateTime, int mode, int step)
+{
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    auto bounded = [step](int value, int first, int last) {
+        return qBound(first, value + step, last);
+    };
+    switch (mode) {
+    case YearEditMode:
+        return dateTime.addYears(step);
+    case MonthEditMode: {
+        const int month = bounded(date.month(), 1, 12);
+        const QDate first(date.year(), month, 1);
+        return QDateTime(QDate(date.year(), month, qMin(date.day(), first.daysInMonth())), time);
+    }
+    case WeekEditMode:
+        return dateTime.addDays(7 * step);
+    case DayEditMode:
+        return QDateTime(
+            QDate(date.year(), date.month(), bounded(date.day(), 1, date.daysInMonth())), time);
+    case HourEditMode:
+        return QDateTime(date, QTime(bounded(time.hour(), 0, 23), time.minute(), time.second()));
+    case MinuteEditMode:
+        return QDateTime(date, QTime(time.hour(), bounded(time.minute(), 0, 59), time.second()));
+    default:
+        return QDateTime(date, QTime(time.hour(), time.minute(), bounded(time.second(), 0, 59)));
+    }
+}
 
 const QDateTimeField::DisplayFormats PointDisplayFormats = {
     "yyyy",          "yyyy-MM",          "yyyy-MM-dd",         "yyyy-MM-dd",
@@ -73,6 +117,19 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
     return new QDateTimePointPopup(parent, true);
 }
 
+void QDateTimePointEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int step = event->key() == Qt::Key_Up ? 1 : -1;
+        setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), step));
+    } else if (QPopupBoxKeys::opensPopup(event)) {
+        showPopup();
+    } else {
+        QPopupBox::keyPressEvent(event);
+    }
+}
+
 QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimePointPopup = createDateTimePointPopup(parent);
@@ -91,6 +148,7 @@ void QDateTimePointEdit::showDateTimePoint()
         m_dateTimePoint = m_pDateTimePointPopup->dateTimePoint();
         popupLabel()->setText(m_dateTimePoint.toString(m_strDisplayFormat));
     }
+    QPopupBoxAccessible::notifyValueChanged(this);
     // The popup also signals values it refused; the editor reports real changes only.
     if (QDateTimeField::exchangeValue(m_dateTimeSignalled, m_pDateTimePointPopup->dateTimePoint()))
         Q_EMIT dateTimePointChanged();

@@ -80,3 +80,15 @@ void QDateTimePointPopup::initializationUi()
     m_pCalendarTimeWidget->setMinimumDateTime(QDateTimePopupLimits::minimum());
     m_pCalendarTimeWidget->setMaximumDateTime(QDateTimePopupLimits::maximum());
 }
+
+void QDateTimePointPopup::showEvent(QShowEvent *event)
+{
+    QDropDownPopup::showEvent(event);
+    m_dateTimeOnOpen = dateTimePoint();
+}
+
+void QDateTimePointPopup::revertValue()
+{
+    if (dateTimePoint() != m_dateTimeOnOpen)
+        setDateTimePoint(m_dateTimeOnOpen);
+}

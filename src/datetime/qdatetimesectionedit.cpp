@@ -6,6 +6,9 @@
 #include "datetime/qdatetimefield_p.h"
 #include "qdatetimesectionpopup.h"
 
+#include "popup/qpopupboxaccessible_p.h"
+#include "popup/qpopupboxkeys_p.h"
+
 #include <QLabel>
 
 namespace {
@@ -72,6 +75,14 @@ QDateTimeSectionPopup *QDateTimeSectionEdit::createDateTimeSectionPopup(QWidget 
     return new QDateTimeSectionPopup(parent, true);
 }
 
+void QDateTimeSectionEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (QPopupBoxKeys::opensPopup(event))
+        showPopup();
+    else
+        QPopupBox::keyPressEvent(event);
+}
+
 QDropDownPopup *QDateTimeSectionEdit::createDropDownPopup(QWidget *parent)
 {
     m_pDateTimeSectionPopup = createDateTimeSectionPopup(parent);
@@ -88,6 +99,7 @@ void QDateTimeSectionEdit::showDateTimeSection()
         QDateTimeField::exchangeValue(m_dateTimeEnd, m_pDateTimeSectionPopup->endDateTime());
     popupLabel()->setText(
         QDateTimeField::rangeText(m_dateTimeBegin, m_dateTimeEnd, m_strDisplayFormat));
+    QPopupBoxAccessible::notifyValueChanged(this);
     if (beginChanged || endChanged)
         Q_EMIT dateTimeSectionChanged();
 }

@@ -137,3 +137,15 @@ void QDateTimeSectionPopup::fixDateTimeSection()
     }
     Q_EMIT dateTimeSectionChanged();
 }
+
+void QDateTimeSectionPopup::showEvent(QShowEvent *event)
+{
+    QDropDownPopup::showEvent(event);
+    m_dateTimeBeginOnOpen = beginDateTime();
+    m_dateTimeEndOnOpen = endDateTime();
+}
+
+void QDateTimeSectionPopup::revertValue()
+{
+    setDateTimeSection(m_dateTimeBeginOnOpen, m_dateTimeEndOnOpen);
+}

@@ -3,12 +3,17 @@
 
 #include "qgraphicslistview.h"
 
+#include "graphicslist/qgraphicslistviewaccessible_p.h"
+#include "qlumofocus_p.h"
+
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -447,6 +452,56 @@ void QGraphicsListView::resizeEvent(QResizeEvent *event)
     refreshCurrentPage();
 }
 
+void QGraphicsListView::keyPressEvent(QKeyEvent *event)
+{
+    // An item that holds the focus (an embedded editor, say) takes its keys first.
+    const bool itemFocused = scene() && scene()->focusItem();
+    if (itemFocused) {
+        event->ignore();
+        QCoreApplication::sendEvent(scene(), event);
+        if (event->isAccepted())
+            return;
+    }
+    if (handleListKey(event)) {
+        event->accept();
+        viewport()->update();
+    } else if (!itemFocused) {
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+void QGraphicsListView::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    viewport()->update();
+}
+
+void QGraphicsListView::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!hasFocus())
+        return;
+    // Around the current item, or around the view when the page has none. An item may reach
+    // far past the view (up to the int limits): its frame is cut to just outside the view, so
+    // that the cut edges stay out of sight and the arithmetic stays in range.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    QRectF frame = visible;
+    if (QGraphicsItem *current = currentPageItem()) {
+        frame = current->sceneBoundingRect()
+                    .adjusted(-3, -3, 3, 3)
+                    .intersected(visible.adjusted(-4, -4, 4, 4));
+    }
+    if (!frame.isEmpty())
+        QLumoFocus::paintFocusFrame(painter, frame.toAlignedRect(),
+                                    palette().color(QPalette::Highlight));
+}
+
 QGraphicsSelectScene *QGraphicsListView::createGraphicsSelectScene(QObject *parent) const
 {
     return new QGraphicsSelectScene(parent);
@@ -808,6 +863,7 @@ void QGraphicsListView::installSelectScene(QGraphicsSelectScene *scene)
     m_pSelectScene = scene;
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(scene, &QGraphicsScene::selectionChanged, this, &QGraphicsListView::selectionChanged);
+    QGraphicsListViewAccessible::watchScene(this, scene);
     setScene(scene);
 }
 
@@ -850,4 +906,115 @@ void QGraphicsListView::deleteDeferredItems()
     for (QGraphicsItem *item : items)
         forgetItem(item);
     qDeleteAll(items);
+}
+
+bool QGraphicsListView::handleListKey(QKeyEvent *event)
+{
+    QGraphicsSelectScene *selectScene = m_pSelectScene.data();
+    if (!selectScene)
+        return false;
+    const int count = m_listItems.count();
+    const bool hasCurrent = selectScene->selectionMode() != QGraphicsSelectScene::NoSelection;
+    const int current = hasCurrent && selectScene->currentItem()
+        ? m_listItems.indexOf(selectScene->currentItem())
+        : -1;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    // Along the flow the next item is one step on; across it, one line of the page on. The
+    // starting corner decides which way the items run on the screen.
+    const bool horizontal = m_eOrientation == Qt::Horizontal;
+    const bool fromRight = m_eRectPos == TopRight || m_eRectPos == BottomRight;
+    const bool fromBottom = m_eRectPos == BottomLeft || m_eRectPos == BottomRight;
+    const int alongX = horizontal ? 1 : keyLineStep();
+    const int alongY = horizontal ? keyLineStep() : 1;
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = fromRight ? alongX : -alongX;
+        break;
+    case Qt::Key_Right:
+        step = fromRight ? -alongX : alongX;
+        break;
+    case Qt::Key_Up:
+        step = fromBottom ? alongY : -alongY;
+        break;
+    case Qt::Key_Down:
+        step = fromBottom ? -alongY : alongY;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int pages = event->key() == Qt::Key_PageUp ? -1 : 1;
+        if (current < 0)
+            gotoPage(m_nCurrentPage + pages);
+        else if (m_nItemsPerPage > 0)
+            moveCurrentItemByKey(qBound(0, current + pages * m_nItemsPerPage, count - 1),
+                                 modifiers);
+        return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = event->key() == Qt::Key_Home;
+        if (hasCurrent && count > 0)
+            moveCurrentItemByKey(home ? 0 : count - 1, modifiers);
+        else
+            gotoPage(home ? 0 : m_nPageCount - 1);
+        return true;
+    }
+    case Qt::Key_Space:
+        selectScene->toggleCurrentItemByKey(modifiers);
+        return true;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        selectScene->activateCurrentItemByKey();
+        return true;
+    default:
+        return false;
+    }
+    if (!hasCurrent || m_nItemsPerPage <= 0)
+        return true;
+    // Without a current item a move key starts at the first item of the page.
+    const int target = current < 0 ? m_nCurrentPage * m_nItemsPerPage : current + step;
+    if (target >= 0 && target < count)
+        moveCurrentItemByKey(target, modifiers);
+    return true;
+}
+
+// The items in one line of the current page: a row in the horizontal flow, a column in the
+// vertical one.
+int QGraphicsListView::keyLineStep() const
+{
+    const int start = m_nCurrentPage * m_nItemsPerPage;
+    const int end = qMin(start + m_nItemsPerPage, m_listItems.count());
+    const QGraphicsItem *first = m_listItems.value(start, nullptr);
+    if (!first)
+        return 1;
+    const bool horizontal = m_eOrientation == Qt::Horizontal;
+    auto lineOf = [horizontal](const QGraphicsItem *item) {
+        const QRectF bounds = item->boundingRect();
+        return horizontal ? item->pos().y() + bounds.top() : item->pos().x() + bounds.left();
+    };
+    int items = 1;
+    while (start + items < end && m_listItems.at(start + items) &&
+           lineOf(m_listItems.at(start + items)) == lineOf(first))
+        ++items;
+    return items;
+}
+
+void QGraphicsListView::moveCurrentItemByKey(int index, Qt::KeyboardModifiers modifiers)
+{
+    QGraphicsItem *target = m_listItems.value(index, nullptr);
+    if (!target || !m_pSelectScene || m_nItemsPerPage <= 0)
+        return;
+    const int page = index / m_nItemsPerPage;
+    if (page != m_nCurrentPage)
+        gotoPage(page);
+    if (m_pSelectScene)
+        m_pSelectScene->moveCurrentItemByKey(target, modifiers);
+}
+
+QGraphicsItem *QGraphicsListView::currentPageItem() const
+{
+    if (!m_pSelectScene || !m_pSelectScene->currentItem())
+        return nullptr;
+    QGraphicsItem *current = m_pSelectScene->currentItem();
+    return current->scene() == m_pSelectScene ? current : nullptr;
 }

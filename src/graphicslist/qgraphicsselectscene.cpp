@@ -422,5 +422,95 @@ void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 {
     if (item == m_pCurrentItem)
         makeCurrent(nullptr);
+    if (item == m_pKeyAnchor)
+        m_pKeyAnchor = nullptr;
+    if (item == m_pKeyRangeEnd)
+        m_pKeyRangeEnd = nullptr;
     m_listSavedSelection.removeAll(item);
+}
+
+// An arrow key onto an item: in single selection as a click on it; in extended selection as
+// a click, a Shift-click (a range from the anchor) or, with Ctrl, a move of the current item
+// alone; in multi selection a move of the current item alone, which Space then toggles.
+void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
+                                                Qt::KeyboardModifiers modifiers)
+{
+    if (!item || item == m_pCurrentItem)
+        return;
+    switch (m_eSelectionMode) {
+    case SingleSelection:
+        // The item may lie on another page: the click's clearSelection() reaches only this one.
+        clearListSelection();
+        setCurrentItem(item);
+        return;
+    case MultiSelection:
+        setCurrentItemByKey(item);
+        return;
+    case ExtendedSelection:
+        break;
+    default:
+        return;
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        QGraphicsItem *current = currentItem();
+        if (!m_pKeyAnchor || !current || m_pKeyRangeEnd != current)
+            m_pKeyAnchor = current ? current : item;
+        QGraphicsListView *view = listView();
+        const int from = view ? view->indexOf(m_pKeyAnchor) : -1;
+        const int to = view ? view->indexOf(item) : -1;
+        if (!(modifiers & Qt::ControlModifier))
+            clearListSelection();
+        for (int index = qMin(from, to); from >= 0 && to >= 0 && index <= qMax(from, to); ++index) {
+            if (QGraphicsItem *listed = view->item(index))
+                listed->setSelected(true);
+        }
+        m_pKeyRangeEnd = item;
+    } else if (!(modifiers & Qt::ControlModifier)) {
+        clearListSelection();
+        item->setSelected(true);
+    }
+    setCurrentItemByKey(item);
+}
+
+// Space: a click (Ctrl-click in extended selection) on the current item.
+void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers)
+{
+    if (!currentItem())
+        return;
+    const bool toggle = m_eSelectionMode == MultiSelection ||
+        (m_eSelectionMode == ExtendedSelection && modifiers == Qt::ControlModifier);
+    if (toggle) {
+        m_pCurrentItem->setSelected(!m_pCurrentItem->isSelected());
+    } else if (m_eSelectionMode == SingleSelection || m_eSelectionMode == ExtendedSelection) {
+        clearListSelection();
+        m_pCurrentItem->setSelected(true);
+    }
+}
+
+// Enter: a double-click on the current item, which leaves the selection as it is.
+void QGraphicsSelectScene::activateCurrentItemByKey()
+{
+    if (currentItem())
+        Q_EMIT itemDoubleClicked(m_pCurrentItem);
+}
+
+// Items keep their selection while another page is shown: the keys, which cross pages,
+// clear the whole list's.
+void QGraphicsSelectScene::clearListSelection()
+{
+    clearSelection();
+    QGraphicsListView *view = listView();
+    for (int index = 0; view && index < view->count(); ++index) {
+        QGraphicsItem *listed = view->item(index);
+        if (listed && listed->scene() != this && listed->isSelected())
+            listed->setSelected(false);
+    }
+}
+
+// The current item moved without a click: reported as setCurrentItem() reports it.
+void QGraphicsSelectScene::setCurrentItemByKey(QGraphicsItem *item)
+{
+    QGraphicsItem *previous = currentItem();
+    makeCurrent(item);
+    Q_EMIT currentItemChanged(item, previous);
 }

@@ -3,6 +3,7 @@
 
 #include "qmonitorview.h"
 
+#include "monitor/qmonitorviewaccessible_p.h"
 #include "qlumoeventpos_p.h"
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QtEndian>
 
 #include <algorithm>
@@ -230,6 +233,8 @@ QMonitorView::QMonitorView(QWidget *parent)
       m_pCurrentWidget(nullptr)
 {
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QMonitorViewAccessible::watchView(this);
 }
 
 QMonitorView::~QMonitorView() = default;
@@ -411,6 +416,42 @@ void QMonitorView::mouseMoveEvent(QMouseEvent *event)
 
 void QMonitorView::mouseDoubleClickEvent(QMouseEvent *)
 {
+    toggleCurrentWidgetAlone();
+}
+
+void QMonitorView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        setCurrentWidget(neighbourWidget(event->key()));
+        break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        toggleCurrentWidgetAlone();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void QMonitorView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QMonitorView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void QMonitorView::toggleCurrentWidgetAlone()
+{
     // Before init there is neither a current widget nor a layout to toggle.
     if (!m_pCurrentWidget)
         return;
@@ -418,6 +459,41 @@ void QMonitorView::mouseDoubleClickEvent(QMouseEvent *)
         showGridWidgets(m_listGridRects);
     else
         showOneGridCurrentWidget();
+}
+
+// The cell next to the current one on the side of the arrow key, by the grid's cells: of the
+// cells on that side that share a row (or column) with the current one, the nearest, and of
+// those the one nearest the current cell's top (or left) line.
+QWidget *QMonitorView::neighbourWidget(int key)
+{
+    const int current = m_listVisibleWidgets.indexOf(m_pCurrentWidget);
+    // A cell shown alone has no neighbours; the grid rectangles describe the grid only.
+    if (current < 0 || m_listVisibleWidgets.size() != m_listGridRects.size() ||
+        m_listVisibleWidgets.size() < 2)
+        return nullptr;
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    const QRect from = m_listGridRects.at(current);
+    QWidget *best = nullptr;
+    int bestGap = 0;
+    int bestOffset = 0;
+    for (int i = 0; i < m_listGridRects.size(); ++i) {
+        const QRect to = m_listGridRects.at(i);
+        const int gap = horizontal
+            ? (forward ? to.left() - from.right() : from.left() - to.right())
+            : (forward ? to.top() - from.bottom() : from.top() - to.bottom());
+        const bool shares = horizontal ? to.top() <= from.bottom() && to.bottom() >= from.top()
+                                       : to.left() <= from.right() && to.right() >= from.left();
+        if (i == current || gap <= 0 || !shares)
+            continue;
+        const int offset = horizontal ? qAbs(to.top() - from.top()) : qAbs(to.left() - from.left());
+        if (!best || gap < bestGap || (gap == bestGap && offset < bestOffset)) {
+            best = m_listVisibleWidgets.at(i);
+            bestGap = gap;
+            bestOffset = offset;
+        }
+    }
+    return best;
 }
 
 void QMonitorView::dragEnterEvent(QDragEnterEvent *event)
@@ -466,6 +542,24 @@ void QMonitorView::paintEvent(QPaintEvent *)
         painter.setPen(m_colorCurrentBorder);
         painter.drawRects(&frame, 1);
     }
+    paintFocusFrame(&painter);
+}
+
+// The cells may be native video surfaces that nothing paints over: the focus shows on the
+// outer border, the part of the wall that no cell covers.
+void QMonitorView::paintFocusFrame(QPainter *painter)
+{
+    if (!hasFocus() || m_nBorderWidth <= 0)
+        return;
+    const double m = 0.5 * m_nBorderWidth;
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidthF(m_nBorderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(rect()).adjusted(m, m, -m, -m));
+    painter->restore();
 }
 
 QByteArray QMonitorView::saveState() const

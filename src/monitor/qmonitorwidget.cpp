@@ -111,6 +111,7 @@ void QMonitorWidget::createUi()
             m_pToolBar->setObjectName(QStringLiteral("qlumo_monitor_toolbar"));
         m_pToolBar->resize(width(), m_pToolBar->height());
         m_pToolBar->move(0, -m_pToolBar->height());
+        parkToolBar(true);
     }
 }
 
@@ -123,6 +124,10 @@ void QMonitorWidget::createToolBarAnimation()
     m_animationToolBar.setDuration(toolBarSlideDuration);
     m_animationToolBar.setKeyValueAt(0.0, QPoint(0, -m_pToolBar->height()));
     m_animationToolBar.setKeyValueAt(1.0, QPoint(0, 0));
+    connect(&m_animationToolBar, &QAbstractAnimation::finished, this, [this] {
+        if (m_animationToolBar.direction() == QAbstractAnimation::Backward)
+            parkToolBar(true);
+    });
 }
 
 void QMonitorWidget::resizeDisplayWidget()
@@ -144,6 +149,7 @@ void QMonitorWidget::resizeToolBar()
 
 void QMonitorWidget::showToolBar()
 {
+    parkToolBar(false);
     m_animationToolBar.setDirection(QAbstractAnimation::Forward);
     m_animationToolBar.start();
     if (!m_bAnimated)
@@ -156,6 +162,19 @@ void QMonitorWidget::hideToolBar()
     m_animationToolBar.start();
     if (!m_bAnimated)
         m_animationToolBar.setCurrentTime(0);
+}
+
+// Parked out of sight, the toolbar must not take the focus with Tab either: it is disabled
+// then, unless the host has disabled it itself, and enabled again as it slides in.
+void QMonitorWidget::parkToolBar(bool parked)
+{
+    if (parked && m_pToolBar->isEnabled()) {
+        m_pToolBar->setEnabled(false);
+        m_bToolBarParkDisabled = true;
+    } else if (!parked && m_bToolBarParkDisabled) {
+        m_pToolBar->setEnabled(true);
+        m_bToolBarParkDisabled = false;
+    }
 }
 
 void QMonitorWidget::killHoverTimer()

@@ -6,7 +6,9 @@
 
 #include "qenterspinbox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -78,6 +80,34 @@ void QPageNumberBarPrivate::moveToPage(uint num)
     // any numbers were set); that is no move to report.
     if (m_nPageNum != previousPageNum)
         Q_EMIT q->pageNumEditChanged(m_nPageNum);
+}
+
+bool QPageNumberBarPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pPageNumberSpinBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            // As the click does, so a disabled button (no page that way) does nothing.
+            (key == Qt::Key_PageUp ? m_pPreviousPageButton : m_pNextPageButton)->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QPageNumberBarPrivate::nameAccessibleParts()
+{
+    const QList<QPair<QWidget *, QString>> names = {
+        { m_pFirstPageButton, tr("First page") },    { m_pPreviousPageButton, tr("Previous page") },
+        { m_pNextPageButton, tr("Next page") },      { m_pLastPageButton, tr("Last page") },
+        { m_pPageNumberSpinBox, tr("Page number") },
+    };
+    for (const auto &name : names) {
+        if (name.first->accessibleName().isEmpty())
+            name.first->setAccessibleName(name.second);
+    }
+    if (m_pTotalLabel->accessibleDescription().isEmpty())
+        m_pTotalLabel->setAccessibleDescription(tr("Number of records on all pages"));
 }
 
 void QPageNumberBarPrivate::firstPageButtonClicked()
@@ -179,7 +209,7 @@ void QPageNumberBar::init()
     d->m_pPreviousPageButton = createPageButton(PreviousPageButton, this);
     d->m_pNextPageButton = createPageButton(NextPageButton, this);
     d->m_pLastPageButton = createPageButton(LastPageButton, this);
-    d->nameParts();
+    d->nameAccessibleParts();
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +234,8 @@ void QPageNumberBar::init()
             &QPageNumberBarPrivate::lastPageButtonClicked);
     connect(d->m_pPageNumberSpinBox, &QEnterSpinBox::valueEntered, d,
             &QPageNumberBarPrivate::gotoPageNumberEntered);
+    d->m_pPageNumberSpinBox->installEventFilter(d);
+    d->nameParts();
 
     // Numbers stored by setters called before init() are shown now.
     if (d->m_bNumbersSet)

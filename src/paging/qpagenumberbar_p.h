@@ -50,6 +50,10 @@ public:
     // Set by the first setter call; init() then shows the stored numbers.
     bool m_bNumbersSet = false;
 
+protected:
+    // PageUp and PageDown in the page-number field click the previous and next buttons.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void firstPageButtonClicked();
     void previousPageButtonClicked();
@@ -59,6 +63,8 @@ private Q_SLOTS:
 
 private:
     void moveToPage(uint num);
+    // Names for assistive technology that a subclass's own names take precedence over.
+    void nameAccessibleParts();
 
     friend class QPageNumberBar;
 };

@@ -6,6 +6,7 @@
 #include "popup/qpopupbox_p.h"
 #include "qdropdownpopup.h"
 #include "qlumofittext_p.h"
+#include "qlumofocus_p.h"
 #include "qlumostylebackground_p.h"
 
 #include <QAbstractButton>
@@ -76,6 +77,11 @@ void QPopupBox::paintEvent(QPaintEvent *)
     QStyleOptionComboBox option;
     initFieldOption(&option);
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    // The field takes the keys for its label and button, which take no focus. Styles mark a
+    // focused combo-box frame faintly, if at all: the library's frame shows it as on its other
+    // widgets.
+    if (hasFocus())
+        QLumoFocus::paintFocusFrame(&painter, rect(), palette().color(QPalette::Highlight));
 }
 
 void QPopupBox::resizeEvent(QResizeEvent *event)

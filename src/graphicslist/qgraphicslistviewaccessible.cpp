@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "graphicslist/qgraphicslistviewaccessible_p.h"
+
+#include "qgraphicslistview.h"
+#include "qgraphicsselectscene.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsProxyWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+QGraphicsListViewAccessible::QGraphicsListViewAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::List)
+{
+}
+
+QGraphicsListViewAccessible::~QGraphicsListViewAccessible()
+{
+    for (QAccessible::Id id : std::as_const(m_itemIds))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int QGraphicsListViewAccessible::childCount() const
+{
+    return pageItems(view()).size();
+}
+
+QAccessibleInterface *QGraphicsListViewAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    auto it = m_itemIds.constFind(index);
+    if (it != m_itemIds.cend())
+        return QAccessible::accessibleInterface(it.value());
+    auto *item = new QGraphicsListItemAccessible(view(), index);
+    m_itemIds.insert(index, QAccessible::registerAccessibleInterface(item));
+    return item;
+}
+
+int QGraphicsListViewAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || child->role() != QAccessible::ListItem || child->parent() != this)
+        return -1;
+    return static_cast<const QGraphicsListItemAccessible *>(child)->position();
+}
+
+QAccessibleInterface *QGraphicsListViewAccessible::childAt(int x, int y) const
+{
+    const QList<QGraphicsItem *> items = pageItems(view());
+    for (int i = 0; i < items.size(); ++i) {
+        if (child(i)->rect().contains(x, y))
+            return child(i);
+    }
+    return nullptr;
+}
+
+QString QGraphicsListViewAccessible::text(QAccessible::Text type) const
+{
+    QString text = QAccessibleWidget::text(type);
+    if (type != QAccessible::Description || !text.isEmpty())
+        return text;
+    QGraphicsListView *list = view();
+    if (list->pageCount() == 0)
+        return tr("No page");
+    return tr("Page %1 of %2").arg(list->currentPageNum() + 1).arg(list->pageCount());
+}
+
+QList<QGraphicsItem *> QGraphicsListViewAccessible::pageItems(QGraphicsListView *view)
+{
+    QList<QGraphicsItem *> items;
+    QGraphicsScene *scene = view ? view->scene() : nullptr;
+    if (!scene)
+        return items;
+    const QList<QGraphicsItem *> held = scene->items();
+    for (QGraphicsItem *item : held) {
+        if (!item->parentItem() && view->indexOf(item) >= 0)
+            items.append(item);
+    }
+    std::sort(items.begin(), items.end(), [view](QGraphicsItem *a, QGraphicsItem *b) {
+        return view->indexOf(a) < view->indexOf(b);
+    });
+    return items;
+}
+
+void QGraphicsListViewAccessible::watchScene(QGraphicsListView *view, QGraphicsSelectScene *scene)
+{
+    QObject::connect(scene, &QGraphicsSelectScene::currentItemChanged, view,
+                     [view](QGraphicsItem *current) {
+                         const int position = pageItems(view).indexOf(current);
+                         if (position < 0 || !view->hasFocus())
+                             return;
+                         QAccessibleEvent event(view, QAccessible::Focus);
+                         event.setChild(position);
+                         QAccessible::updateAccessibility(&event);
+                     });
+    QObject::connect(scene, &QGraphicsScene::selectionChanged, view, [view] {
+        QAccessibleEvent event(view, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+QGraphicsListView *QGraphicsListViewAccessible::view() const
+{
+    return static_cast<QGraphicsListView *>(widget());
+}
+
+QGraphicsListItemAccessible::QGraphicsListItemAccessible(QGraphicsListView *view, int position)
+    : m_pView(view), m_nPosition(position)
+{
+}
+
+bool QGraphicsListItemAccessible::isValid() const
+{
+    return !m_pView.isNull();
+}
+
+QObject *QGraphicsListItemAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *QGraphicsListItemAccessible::window() const
+{
+    return m_pView ? m_pView->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *QGraphicsListItemAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_pView.data());
+}
+
+QAccessibleInterface *QGraphicsListItemAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int QGraphicsListItemAccessible::childCount() const
+{
+    return 0;
+}
+
+int QGraphicsListItemAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *QGraphicsListItemAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString QGraphicsListItemAccessible::text(QAccessible::Text type) const
+{
+    QGraphicsItem *listed = item();
+    if (!listed)
+        return QString();
+    switch (type) {
+    case QAccessible::Name: {
+        const QString name = listed->data(QGraphicsListView::AccessibleNameDataKey).toString();
+        if (!name.isEmpty())
+            return name;
+        if (!listed->toolTip().isEmpty())
+            return listed->toolTip();
+        const auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(listed);
+        return proxy && proxy->widget() ? proxy->widget()->accessibleName() : QString();
+    }
+    case QAccessible::Description:
+        return listed->data(QGraphicsListView::AccessibleNameDataKey).isValid() ? listed->toolTip()
+                                                                                : QString();
+    default:
+        return QString();
+    }
+}
+
+void QGraphicsListItemAccessible::setText(QAccessible::Text, const QString &) { }
+
+QRect QGraphicsListItemAccessible::rect() const
+{
+    QGraphicsItem *listed = item();
+    if (!listed)
+        return QRect();
+    const QRect local = m_pView->mapFromScene(listed->sceneBoundingRect())
+                            .boundingRect()
+                            .intersected(m_pView->viewport()->rect());
+    return QRect(m_pView->viewport()->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::Role QGraphicsListItemAccessible::role() const
+{
+    return QAccessible::ListItem;
+}
+
+QAccessible::State QGraphicsListItemAccessible::state() const
+{
+    QAccessible::State state;
+    QGraphicsItem *listed = item();
+    if (!listed)
+        return state;
+    auto *scene = qobject_cast<QGraphicsSelectScene *>(m_pView->scene());
+    if (listed->flags() & QGraphicsItem::ItemIsSelectable) {
+        state.selectable = true;
+        state.focusable = true;
+        if (scene && scene->selectionMode() == QGraphicsSelectScene::MultiSelection)
+            state.multiSelectable = true;
+        if (scene && scene->selectionMode() == QGraphicsSelectScene::ExtendedSelection)
+            state.extSelectable = true;
+    }
+    if (listed->isSelected())
+        state.selected = true;
+    // As Qt's item views report it: the current item is the focused one.
+    if (scene && scene->currentItem() == listed)
+        state.focused = true;
+    if (!listed->isVisible())
+        state.invisible = true;
+    return state;
+}
+
+int QGraphicsListItemAccessible::position() const
+{
+    return m_nPosition;
+}
+
+QGraphicsItem *QGraphicsListItemAccessible::item() const
+{
+    return m_pView ? QGraphicsListViewAccessible::pageItems(m_pView).value(m_nPosition, nullptr)
+                   : nullptr;
+}

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "monitor/qmonitorviewaccessible_p.h"
+
+#include "qmonitorview.h"
+#include "qmonitorwidget.h"
+
+QMonitorViewAccessible::QMonitorViewAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::Grouping)
+{
+}
+
+int QMonitorViewAccessible::childCount() const
+{
+    return view()->visibleWidgets().size();
+}
+
+QAccessibleInterface *QMonitorViewAccessible::child(int index) const
+{
+    return QAccessible::queryAccessibleInterface(view()->visibleWidgets().value(index, nullptr));
+}
+
+int QMonitorViewAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return view()->visibleWidgets().indexOf(static_cast<QWidget *>(child->object()));
+}
+
+void QMonitorViewAccessible::watchView(QMonitorView *view)
+{
+    QObject::connect(view, &QMonitorView::currentWidgetChanged, view,
+                     [view](QWidget *current, QWidget *previous) {
+                         QAccessible::State focused;
+                         focused.focused = true;
+                         if (previous) {
+                             QAccessibleStateChangeEvent left(previous, focused);
+                             QAccessible::updateAccessibility(&left);
+                         }
+                         QAccessibleStateChangeEvent entered(current, focused);
+                         QAccessible::updateAccessibility(&entered);
+                         if (view->hasFocus()) {
+                             QAccessibleEvent event(current, QAccessible::Focus);
+                             QAccessible::updateAccessibility(&event);
+                         }
+                     });
+}
+
+QMonitorView *QMonitorViewAccessible::view() const
+{
+    return static_cast<QMonitorView *>(widget());
+}
+
+QMonitorWidgetAccessible::QMonitorWidgetAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::Pane)
+{
+}
+
+QString QMonitorWidgetAccessible::text(QAccessible::Text type) const
+{
+    QString text = QAccessibleWidget::text(type);
+    if (type != QAccessible::Name || !text.isEmpty())
+        return text;
+    auto *cell = static_cast<QMonitorWidget *>(widget());
+    if (QWidget *display = cell->displayWidget()) {
+        if (!display->accessibleName().isEmpty())
+            return display->accessibleName();
+    }
+    const int place = wall() ? wall()->visibleWidgets().indexOf(cell) : -1;
+    return place < 0 ? QString() : tr("Cell %1").arg(place + 1);
+}
+
+QAccessible::State QMonitorWidgetAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (QMonitorView *view = wall()) {
+        state.focusable = true;
+        state.selectable = true;
+        // As Qt's item views report it: the current cell is the focused and selected one.
+        if (view->currentWidget() == widget()) {
+            state.focused = true;
+            state.selected = true;
+        }
+    }
+    return state;
+}
+
+QMonitorView *QMonitorWidgetAccessible::wall() const
+{
+    return qobject_cast<QMonitorView *>(widget()->parentWidget());
+}

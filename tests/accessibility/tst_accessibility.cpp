@@ -1,0 +1,392 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include <QDateTimePointEdit>
+#include <QDateTimeSectionEdit>
+#include <QDropDownPopup>
+#include <QGraphicsListView>
+#include <QGraphicsSelectScene>
+#include <QMonitorView>
+#include <QMonitorWidget>
+#include <QMonthWidget>
+#include <QPageNumberBar>
+#include <QSelectCalendarWidget>
+#include <QYearWidget>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QSpinBox>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// One accessibility event as the handler saw it.
+struct SeenEvent
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QString value;
+};
+
+QList<SeenEvent> &seenEvents()
+{
+    static QList<SeenEvent> events;
+    return events;
+}
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+    seenEvents().append({ event->type(), event->object(), event->child(), value });
+}
+
+int countEvents(QAccessible::Event type, QObject *object, int child = -2)
+{
+    int count = 0;
+    for (const SeenEvent &event : std::as_const(seenEvents())) {
+        if (event.type == type && event.object == object && (child == -2 || event.child == child))
+            ++count;
+    }
+    return count;
+}
+
+// Every child knows its parent and its place among the siblings.
+void checkTree(QAccessibleInterface *iface)
+{
+    QVERIFY(iface && iface->isValid());
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QVERIFY2(child && child->isValid(), qPrintable(QString::number(i)));
+        QCOMPARE(child->parent(), iface);
+        QCOMPARE(iface->indexOfChild(child), i);
+    }
+}
+
+QStringList childNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names.append(iface->child(i)->text(QAccessible::Name));
+    return names;
+}
+
+class Cell : public QMonitorWidget
+{
+public:
+    explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
+};
+
+class Wall : public QMonitorView
+{
+public:
+    Wall() { init(9); }
+
+protected:
+    QWidget *createMonitorWidget(QWidget *parent) override { return new Cell(parent); }
+};
+
+class Bar : public QPageNumberBar
+{
+public:
+    using QPageNumberBar::gotoPageNumberSpinBox;
+    using QPageNumberBar::pageButton;
+};
+
+} // namespace
+
+// Walks the accessible tree of each interactive widget: roles, names, child counts, states and
+// the events that state changes send.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void yearPageIsATable();
+    void monthPageNamesItsCells();
+    void calendarFocusReachesTheCell();
+    void listViewIsAList();
+    void monitorWallIsAGrouping();
+    void pagingBarIsNamed();
+    void dateTimeFieldsAreComboBoxes_data();
+    void dateTimeFieldsAreComboBoxes();
+};
+
+void tst_Accessibility::initTestCase()
+{
+    QAccessible::installUpdateHandler(recordEvent);
+    // As an assistive technology would: Qt sends events only while accessibility is active.
+    QPlatformAccessibility *accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void tst_Accessibility::init()
+{
+    seenEvents().clear();
+}
+
+void tst_Accessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void tst_Accessibility::yearPageIsATable()
+{
+    QYearWidget years;
+    years.setMinimumYear(2021);
+    years.setSelectedYear(2024);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&years);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->childCount(), 12);
+    QVERIFY(table->tableInterface());
+    QCOMPARE(table->tableInterface()->rowCount(), 3);
+    QCOMPARE(table->tableInterface()->columnCount(), 4);
+    checkTree(table);
+    QCOMPARE(childNames(table),
+             QStringList({ QString(), QString(), "2021", "2022", "2023", "2024", "2025", "2026",
+                           "2027", "2028", "2029", "2030" }));
+
+    // 2019 and 2020 lie before the minimum; 2024 is the selected, focused cell.
+    QVERIFY(table->child(0)->state().disabled);
+    QVERIFY(!table->child(2)->state().disabled);
+    QAccessibleInterface *selected = table->tableInterface()->cellAt(1, 1);
+    QCOMPARE(selected, table->child(5));
+    QVERIFY(selected->state().selected);
+    QVERIFY(selected->state().focused);
+    QVERIFY(!table->child(4)->state().selected);
+    QCOMPARE(table->tableInterface()->selectedCells(), QList<QAccessibleInterface *> { selected });
+    QCOMPARE(selected->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(selected->tableCellInterface()->columnIndex(), 1);
+
+    // A new selection is sent for its cell; a new page renames the cells.
+    years.setSelectedYear(2027);
+    QCOMPARE(countEvents(QAccessible::Selection, &years, 8), 1);
+    QVERIFY(table->child(8)->state().selected);
+    seenEvents().clear();
+    years.setSelectedYear(2035);
+    QVERIFY(countEvents(QAccessible::NameChanged, &years) >= 10);
+    QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("2029"));
+    QVERIFY(table->child(6)->state().selected);
+}
+
+void tst_Accessibility::monthPageNamesItsCells()
+{
+    QMonthWidget months;
+    months.setMinimumDate(QDate(2024, 3, 10));
+    months.setSelectedMonth(2024, 5);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&months);
+    QCOMPARE(table->role(), QAccessible::Table);
+    checkTree(table);
+    QCOMPARE(table->child(4)->text(QAccessible::Name), QStringLiteral("May"));
+    QVERIFY(table->child(4)->state().selected);
+    QVERIFY(table->child(1)->state().disabled);
+    QVERIFY(!table->child(2)->state().disabled);
+    QCOMPARE(table->childAt(-1, -1), nullptr);
+}
+
+void tst_Accessibility::calendarFocusReachesTheCell()
+{
+    QSelectCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2024, 5, 15));
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    calendar.activateWindow();
+    calendar.setFocus();
+    QTRY_VERIFY(calendar.hasFocus());
+    QTest::keyClick(&calendar, Qt::Key_Backspace);
+    auto *months = calendar.findChild<QMonthWidget *>();
+    seenEvents().clear();
+    QTest::keyClick(&calendar, Qt::Key_Right);
+    // The page takes no focus itself: the focus it shows is reported for its cell.
+    QCOMPARE(countEvents(QAccessible::Focus, months, 5), 1);
+    QCOMPARE(countEvents(QAccessible::Selection, months, 5), 1);
+}
+
+void tst_Accessibility::listViewIsAList()
+{
+    QGraphicsListView list;
+    list.setItemSize(60, 20);
+    list.setResizeMode(QGraphicsListView::FixedGrid);
+    list.setResizeInfo(3, 1, 1, 3);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        item->setToolTip(QStringLiteral("Camera %1").arg(i + 1));
+        list.addItem(item);
+    }
+    list.item(1)->setData(QGraphicsListView::AccessibleNameDataKey, QStringLiteral("Gate"));
+    list.setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
+    list.resize(300, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.activateWindow();
+    list.setFocus();
+    QTRY_VERIFY(list.hasFocus());
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&list);
+    QCOMPARE(iface->role(), QAccessible::List);
+    QCOMPARE(iface->childCount(), 3);
+    checkTree(iface);
+    QCOMPARE(childNames(iface), QStringList({ "Camera 1", "Gate", "Camera 3" }));
+    QCOMPARE(iface->child(1)->text(QAccessible::Description), QStringLiteral("Camera 2"));
+    QCOMPARE(iface->child(0)->role(), QAccessible::ListItem);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Page 1 of 3"));
+    QVERIFY(iface->child(0)->state().extSelectable);
+    QVERIFY(!iface->child(0)->state().selected);
+
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(iface->child(0)->state().selected);
+    QVERIFY(iface->child(1)->state().selected);
+    QVERIFY(iface->child(1)->state().focused);
+    QVERIFY(!iface->child(0)->state().focused);
+    QCOMPARE(countEvents(QAccessible::Focus, &list, 1), 1);
+    QVERIFY(countEvents(QAccessible::SelectionWithin, &list) >= 1);
+    QCOMPARE(
+        iface->childAt(iface->child(2)->rect().center().x(), iface->child(2)->rect().center().y()),
+        iface->child(2));
+
+    // The last page holds one item; the children follow the page.
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(childNames(iface), QStringList { "Camera 7" });
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Page 3 of 3"));
+    QVERIFY(iface->child(0)->state().focused);
+    checkTree(iface);
+    QCOMPARE(iface->child(1), nullptr);
+}
+
+void tst_Accessibility::monitorWallIsAGrouping()
+{
+    Wall wall;
+    wall.resize(300, 300);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    QList<QWidget *> cells = wall.visibleWidgets();
+    static_cast<QMonitorWidget *>(cells.at(1))->displayWidget()->setAccessibleName("Lobby");
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&wall);
+    QCOMPARE(iface->role(), QAccessible::Grouping);
+    QCOMPARE(iface->childCount(), 4);
+    checkTree(iface);
+    QCOMPARE(childNames(iface), QStringList({ "Cell 1", "Lobby", "Cell 3", "Cell 4" }));
+    QVERIFY(iface->child(0)->state().focused);
+    QVERIFY(!iface->child(1)->state().focused);
+
+    wall.activateWindow();
+    wall.setFocus();
+    QTRY_VERIFY(wall.hasFocus());
+    seenEvents().clear();
+    QTest::keyClick(&wall, Qt::Key_Right);
+    QVERIFY(iface->child(1)->state().focused);
+    QVERIFY(!iface->child(0)->state().focused);
+    QCOMPARE(countEvents(QAccessible::StateChanged, cells.at(0)), 1);
+    QCOMPARE(countEvents(QAccessible::StateChanged, cells.at(1)), 1);
+    QCOMPARE(countEvents(QAccessible::Focus, cells.at(1)), 1);
+
+    // The enlarged cell is the only child.
+    QTest::keyClick(&wall, Qt::Key_Return);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(childNames(iface), QStringList { "Lobby" });
+    wall.setWidgetGridMode(QMonitorView::NineGrid);
+    QCOMPARE(iface->childCount(), 9);
+    checkTree(iface);
+}
+
+void tst_Accessibility::pagingBarIsNamed()
+{
+    Bar bar;
+    bar.setPageMaxItemCount(10);
+    bar.setRecordCount(25);
+    const QList<QPair<QPageNumberBar::PageButton, QString>> buttons = {
+        { QPageNumberBar::FirstPageButton, "First page" },
+        { QPageNumberBar::PreviousPageButton, "Previous page" },
+        { QPageNumberBar::NextPageButton, "Next page" },
+        { QPageNumberBar::LastPageButton, "Last page" },
+    };
+    for (const auto &button : buttons) {
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(bar.pageButton(button.first));
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), button.second);
+    }
+    QAccessibleInterface *field =
+        QAccessible::queryAccessibleInterface(bar.gotoPageNumberSpinBox());
+    QCOMPARE(field->role(), QAccessible::SpinBox);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Page number"));
+
+    QLabel *total = nullptr;
+    for (QLabel *label : bar.findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("Total 25"))
+            total = label;
+    }
+    QVERIFY(total);
+    QAccessibleInterface *totalIface = QAccessible::queryAccessibleInterface(total);
+    QCOMPARE(totalIface->text(QAccessible::Name), QStringLiteral("Total 25"));
+    QVERIFY(!totalIface->text(QAccessible::Description).isEmpty());
+
+    checkTree(QAccessible::queryAccessibleInterface(&bar));
+}
+
+void tst_Accessibility::dateTimeFieldsAreComboBoxes_data()
+{
+    QTest::addColumn<bool>("section");
+    QTest::newRow("point") << false;
+    QTest::newRow("section") << true;
+}
+
+void tst_Accessibility::dateTimeFieldsAreComboBoxes()
+{
+    QFETCH(bool, section);
+
+    QDateTimePointEdit point;
+    QDateTimeSectionEdit range;
+    QWidget *field = section ? static_cast<QWidget *>(&range) : static_cast<QWidget *>(&point);
+    point.setEditMode(3);
+    range.setEditMode(3);
+    field->resize(260, 30);
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field));
+    seenEvents().clear();
+    if (section)
+        range.setDateTimeSection(QDateTime(QDate(2024, 5, 15), QTime(0, 0)),
+                                 QDateTime(QDate(2024, 5, 20), QTime(0, 0)));
+    else
+        point.setDateTimePoint(QDateTime(QDate(2024, 5, 15), QTime(0, 0)));
+    const QString shown =
+        section ? QStringLiteral("2024-05-15 - 2024-05-20") : QStringLiteral("2024-05-15");
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+    QVERIFY(countEvents(QAccessible::ValueChanged, field) >= 1);
+    QCOMPARE(seenEvents().last().value, shown);
+    checkTree(iface);
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(!actions->keyBindingsForAction(QAccessibleActionInterface::showMenuAction()).isEmpty());
+    auto *popup = field->findChild<QDropDownPopup *>();
+    QVERIFY(!popup->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(popup->isVisible());
+    popup->close();
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
