@@ -11,7 +11,8 @@
 // total divided by the ticks is the instruction count per frame tick.
 //
 //   bench_livewall [-ticks N] [-unpaced] wall...
-//   walls: library-refresh-on library-refresh-off labels widgets floor (default: all)
+//   walls: library-refresh-on library-refresh-off labels widgets floor (the default), and
+//   library-whole-wall (refresh off, the whole wall repainted on every tick)
 
 #include <qimagedrawwidget.h>
 #include <qmonitorview.h>
@@ -60,6 +61,9 @@ QVector<QImage> makeFrames()
     return frames;
 }
 
+// Frames painted during the run, by every wall: the real refresh paints frames again.
+int imagesPainted = 0;
+
 const QImage &frameFor(const QVector<QImage> &frames, int cell, int tick)
 {
     return frames.at((cell + tick) % frames.size());
@@ -71,7 +75,7 @@ public:
     using QImageDrawWidget::QImageDrawWidget;
 
 protected:
-    void paintOverlay(QPainter *) override { }
+    void paintOverlay(QPainter *) override { ++imagesPainted; }
 };
 
 class CameraCell : public QMonitorWidget
@@ -135,6 +139,7 @@ protected:
     {
         QPainter painter(this);
         painter.drawImage(rect(), m_frame);
+        ++imagesPainted;
     }
 
 private:
@@ -164,11 +169,25 @@ protected:
             const QRect cell(1 + (i % Columns) * w, 1 + (i / Columns) * h, w - 1, h - 1);
             painter.drawImage(cell, frameFor(*m_frames, i, m_nTick));
         }
+        imagesPainted += CellCount;
     }
 
 private:
     const QVector<QImage> *m_frames = nullptr;
     int m_nTick = 0;
+};
+
+class CountingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        ++imagesPainted;
+    }
 };
 
 QGridLayout *cellGrid(QWidget *wall)
@@ -186,15 +205,19 @@ struct Wall
     std::function<void(int tick)> deliver;
 };
 
-Wall libraryWall(const QVector<QImage> &frames, bool realRefresh)
+// wholeWall repaints the whole wall on every tick as well, as a change of the current cell
+// does: the grid lines are painted then, not only the frames.
+Wall libraryWall(const QVector<QImage> &frames, bool realRefresh, bool wholeWall = false)
 {
     auto *wall = new CameraWall(realRefresh);
     QList<FrameSurface *> surfaces;
     for (QWidget *cell : wall->visibleWidgets())
         surfaces.append(static_cast<CameraCell *>(cell)->surface());
-    return { std::unique_ptr<QWidget>(wall), [surfaces, &frames](int tick) {
+    return { std::unique_ptr<QWidget>(wall), [wall, surfaces, &frames, wholeWall](int tick) {
                 for (int i = 0; i < surfaces.size(); ++i)
                     surfaces.at(i)->setSourceImage(frameFor(frames, i, tick));
+                if (wholeWall)
+                    wall->update();
             } };
 }
 
@@ -204,7 +227,7 @@ Wall labelWall(const QVector<QImage> &frames)
     QGridLayout *grid = cellGrid(window.get());
     QList<QLabel *> labels;
     for (int i = 0; i < CellCount; ++i) {
-        auto *label = new QLabel(window.get());
+        auto *label = new CountingLabel(window.get());
         // Without these a label's pixmap size hint would grow the grid frame by frame.
         label->setMinimumSize(1, 1);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -249,6 +272,8 @@ Wall makeWall(const QString &name, const QVector<QImage> &frames)
         return libraryWall(frames, true);
     if (name == QLatin1String("library-refresh-off"))
         return libraryWall(frames, false);
+    if (name == QLatin1String("library-whole-wall"))
+        return libraryWall(frames, false, true);
     if (name == QLatin1String("labels"))
         return labelWall(frames);
     if (name == QLatin1String("widgets"))
@@ -304,6 +329,7 @@ int runWall(const QString &name, const QVector<QImage> &frames, int ticks, bool 
     while (settle.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
+    imagesPainted = 0;
     const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
@@ -313,9 +339,9 @@ int runWall(const QString &name, const QVector<QImage> &frames, int ticks, bool 
     const double elapsed = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf("WALL %s ticks %d cpu-s %.3f elapsed-s %.3f cpu-ms-per-tick %.3f "
-                "cpu-s-per-10s-video %.2f\n",
+                "cpu-s-per-10s-video %.2f images-per-tick %.1f\n",
                 qPrintable(name), ticks, cpu, elapsed, 1000.0 * cpu / ticks,
-                cpu * (10.0 * 1000 / FrameIntervalMs) / ticks);
+                cpu * (10.0 * 1000 / FrameIntervalMs) / ticks, double(imagesPainted) / ticks);
     std::fflush(stdout);
     return 0;
 }

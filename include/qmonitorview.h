@@ -77,7 +77,9 @@ protected:
 private:
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
-    void clearGridWidgets();
+    void clearGridWidgets(const QList<QWidget *> &staying);
+    void hideCell(QWidget *cell, bool staying);
+    void showCell(QWidget *cell, bool stayed);
     void showOneGridCurrentWidget();
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);

@@ -4,13 +4,13 @@
 #include "qgridwidget.h"
 
 #include "qlumoeventpos_p.h"
+#include "qlumogridlines_p.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -135,26 +135,13 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
     m_bPressed = false;
 }
 
-void QGridWidget::paintEvent(QPaintEvent *)
+void QGridWidget::paintEvent(QPaintEvent *event)
 {
-    const double m = 0.5 * lineWidth();
-
-    QPainterPath path;
-    for (const QRectF &cell : std::as_const(m_listCellRects)) {
-        const QRectF line = cell.adjusted(-m, -m, m, m);
-        path.moveTo(line.topRight());
-        path.lineTo(line.bottomRight());
-        path.lineTo(line.bottomLeft());
-    }
-    const QRectF frame = QRectF(rect()).adjusted(m, m, -m, -m);
-    path.moveTo(frame.bottomLeft());
-    path.lineTo(frame.topLeft());
-    path.lineTo(frame.topRight());
-
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(m_colorBorder);
-    painter.drawPath(path);
+    painter.drawPath(
+        QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(), event->region()));
 
     for (int row = 0; row < m_nRowCount; ++row) {
         for (int column = 0; column < m_nColumnCount; ++column)
