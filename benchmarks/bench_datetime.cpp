@@ -83,20 +83,25 @@ private Q_SLOTS:
     void peerForm();
     void peerFormWithCalendars_data() { addFormSizes(); }
     void peerFormWithCalendars();
+    void libraryEditors_data() { addEditorKinds(); }
+    void libraryEditors();
     void libraryFirstPopup_data();
     void libraryFirstPopup();
     void peerFirstPopup();
-    void libraryEditorMemory_data();
+    void libraryEditorMemory_data() { addEditorKinds(); }
     void libraryEditorMemory();
     void peerEditorMemory();
     // These install the shared navigation icons for the rest of the process, so they come last.
     void libraryFormSharedIcons_data() { addFormSizes(); }
     void libraryFormSharedIcons();
-    void libraryEditorSharedIconsMemory_data() { libraryEditorMemory_data(); }
+    void libraryEditorsSharedIcons_data() { addEditorKinds(); }
+    void libraryEditorsSharedIcons();
+    void libraryEditorSharedIconsMemory_data() { addEditorKinds(); }
     void libraryEditorSharedIconsMemory();
 
 private:
     static void addFormSizes();
+    static void addEditorKinds();
 };
 
 void BenchDateTime::addFormSizes()
@@ -181,11 +186,26 @@ void BenchDateTime::peerFirstPopup()
     edit->calendarWidget()->window()->close();
 }
 
-void BenchDateTime::libraryEditorMemory_data()
+void BenchDateTime::addEditorKinds()
 {
     QTest::addColumn<bool>("range");
     QTest::newRow("point editor") << false;
     QTest::newRow("range editor") << true;
+}
+
+// Ten editors of one kind, after a first one has paid the one-time costs: a tenth of the
+// figure is the cost of one editor.
+void BenchDateTime::libraryEditors()
+{
+    QFETCH(bool, range);
+    constexpr int Editors = 10;
+    buildLibraryForm(range ? 0 : 1, range ? 1 : 0);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildLibraryForm(range ? 0 : Editors, range ? Editors : 0);
+    }
+    QCOMPARE(form->findChildren<QPopupBox *>().size(), Editors);
 }
 
 // Heap in use per editor of a form of ten, after a first form has paid the one-time costs
@@ -222,6 +242,12 @@ void BenchDateTime::libraryFormSharedIcons()
         form = buildLibraryForm(editors / 2, editors / 2);
     }
     QCOMPARE(form->findChildren<QPopupBox *>().size(), editors);
+}
+
+void BenchDateTime::libraryEditorsSharedIcons()
+{
+    QDayWidget::installSharedNavigationIcons();
+    libraryEditors();
 }
 
 void BenchDateTime::libraryEditorSharedIconsMemory()

@@ -180,7 +180,12 @@ private:
 class CountingLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit CountingLabel(QWidget *parent) : QLabel(parent)
+    {
+        // Without these a label's pixmap size hint would grow the grid frame by frame.
+        setMinimumSize(1, 1);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -190,12 +195,19 @@ protected:
     }
 };
 
-QGridLayout *cellGrid(QWidget *wall)
+// The cells of a hand-written wall: widgets of one kind in a grid layout.
+template<typename Cell> QList<Cell *> gridCells(QWidget *wall)
 {
     auto *grid = new QGridLayout(wall);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
-    return grid;
+    QList<Cell *> cells;
+    for (int i = 0; i < CellCount; ++i) {
+        auto *cell = new Cell(wall);
+        grid->addWidget(cell, i / Columns, i % Columns);
+        cells.append(cell);
+    }
+    return cells;
 }
 
 // A wall under test: its window and what it does on one frame tick.
@@ -224,16 +236,7 @@ Wall libraryWall(const QVector<QImage> &frames, bool realRefresh, bool wholeWall
 Wall labelWall(const QVector<QImage> &frames)
 {
     auto window = std::make_unique<QWidget>();
-    QGridLayout *grid = cellGrid(window.get());
-    QList<QLabel *> labels;
-    for (int i = 0; i < CellCount; ++i) {
-        auto *label = new CountingLabel(window.get());
-        // Without these a label's pixmap size hint would grow the grid frame by frame.
-        label->setMinimumSize(1, 1);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        grid->addWidget(label, i / Columns, i % Columns);
-        labels.append(label);
-    }
+    const QList<CountingLabel *> labels = gridCells<CountingLabel>(window.get());
     return { std::move(window), [labels, &frames](int tick) {
                 for (int i = 0; i < labels.size(); ++i) {
                     QLabel *label = labels.at(i);
@@ -246,13 +249,7 @@ Wall labelWall(const QVector<QImage> &frames)
 Wall widgetWall(const QVector<QImage> &frames)
 {
     auto window = std::make_unique<QWidget>();
-    QGridLayout *grid = cellGrid(window.get());
-    QList<DrawImageCell *> cells;
-    for (int i = 0; i < CellCount; ++i) {
-        auto *cell = new DrawImageCell(window.get());
-        grid->addWidget(cell, i / Columns, i % Columns);
-        cells.append(cell);
-    }
+    const QList<DrawImageCell *> cells = gridCells<DrawImageCell>(window.get());
     return { std::move(window), [cells, &frames](int tick) {
                 for (int i = 0; i < cells.size(); ++i)
                     cells.at(i)->setFrame(frameFor(frames, i, tick));

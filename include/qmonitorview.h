@@ -78,8 +78,7 @@ private:
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
     void clearGridWidgets(const QList<QWidget *> &staying);
-    void hideCell(QWidget *cell, bool staying);
-    void showCell(QWidget *cell, bool stayed);
+    void setCellVisible(QWidget *cell, bool visible, bool staysOnWall);
     void showOneGridCurrentWidget();
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);

@@ -11,10 +11,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
@@ -213,7 +215,7 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     for (int i = 0; i < rects.size(); ++i) {
         QWidget *cell = m_listWidgets.at(i);
         const QRect &r = rects.at(i);
-        showCell(cell, shown.contains(cell));
+        setCellVisible(cell, true, shown.contains(cell));
         m_pGridLayout->addWidget(cell, r.top(), r.left(), r.height(), r.width());
         m_listVisibleWidgets.append(cell);
     }
@@ -230,31 +232,26 @@ void QMonitorView::clearGridWidgets(const QList<QWidget *> &staying)
     const QList<QWidget *> shown = m_listVisibleWidgets;
     for (QWidget *cell : shown) {
         m_pGridLayout->removeWidget(cell);
-        hideCell(cell, staying.contains(cell));
+        setCellVisible(cell, false, staying.contains(cell));
     }
     m_listVisibleWidgets.clear();
 }
 
 // Every cell of the old layout gets a hide event and every cell of the new one a show event. A
-// cell on screen that stays on the wall only gets the events: hiding and showing it for real
+// cell on screen that stays on the wall only gets the event: hiding and showing it for real
 // would unmap and map its native windows, one round trip to the window system each.
-void QMonitorView::hideCell(QWidget *cell, bool staying)
+void QMonitorView::setCellVisible(QWidget *cell, bool visible, bool staysOnWall)
 {
-    if (staying && cell->isVisible()) {
-        QHideEvent hide;
-        QCoreApplication::sendEvent(cell, &hide);
-    } else {
-        cell->setVisible(false);
+    if (!staysOnWall || !cell->isVisible()) {
+        cell->setVisible(visible);
+        return;
     }
-}
-
-void QMonitorView::showCell(QWidget *cell, bool stayed)
-{
-    if (stayed && cell->isVisible()) {
+    if (visible) {
         QShowEvent show;
         QCoreApplication::sendEvent(cell, &show);
     } else {
-        cell->setVisible(true);
+        QHideEvent hide;
+        QCoreApplication::sendEvent(cell, &hide);
     }
 }
 
@@ -262,7 +259,7 @@ void QMonitorView::showOneGridCurrentWidget()
 {
     const bool stayed = m_listVisibleWidgets.contains(m_pCurrentWidget);
     clearGridWidgets({ m_pCurrentWidget });
-    showCell(m_pCurrentWidget, stayed);
+    setCellVisible(m_pCurrentWidget, true, stayed);
     m_pGridLayout->addWidget(m_pCurrentWidget, 0, 0, 1, 1);
     m_pGridLayout->setGeometry(rect());
     m_listVisibleWidgets.append(m_pCurrentWidget);

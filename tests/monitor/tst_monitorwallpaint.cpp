@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -48,32 +49,46 @@ protected:
     }
 };
 
+// A native surface, as video sinks need, makes its cell and the wall native windows too.
 class Cell : public QMonitorWidget
 {
 public:
-    Cell(QWidget *parent, int index) : QMonitorWidget(parent), m_nIndex(index)
+    Cell(QWidget *parent, int index, bool native)
+        : QMonitorWidget(parent), m_nIndex(index), m_bNative(native)
     {
         init();
         setDisplaySize(QSize(16, 9));
     }
 
 protected:
-    QWidget *createDisplayWidget(QWidget *parent) override { return new Surface(parent, m_nIndex); }
+    QWidget *createDisplayWidget(QWidget *parent) override
+    {
+        auto *surface = new Surface(parent, m_nIndex);
+        surface->setAttribute(Qt::WA_NativeWindow, m_bNative);
+        return surface;
+    }
 
 private:
     int m_nIndex;
+    bool m_bNative;
 };
 
 class Wall : public QMonitorView
 {
 public:
-    Wall() { init(PoolSize); }
+    explicit Wall(int poolSize = PoolSize, bool native = false) : m_bNative(native)
+    {
+        init(poolSize);
+    }
 
 protected:
     QWidget *createMonitorWidget(QWidget *parent) override
     {
-        return new Cell(parent, widgets().size());
+        return new Cell(parent, widgets().size(), m_bNative);
     }
+
+private:
+    bool m_bNative;
 };
 
 // The wall as painted by the straightforward algorithm: the whole grid path of every visible
@@ -198,29 +213,17 @@ QStringList layoutChangeEvents(const QList<QWidget *> &pool, const QList<QWidget
     return events;
 }
 
-// A native surface, as video sinks need: its cell and the wall become native windows too.
-class NativeCell : public QMonitorWidget
+// A wall of native surfaces in SixteenGrid, shown; none if it is not exposed.
+std::unique_ptr<Wall> nativeWall()
 {
-public:
-    explicit NativeCell(QWidget *parent) : QMonitorWidget(parent) { init(); }
-
-protected:
-    QWidget *createDisplayWidget(QWidget *parent) override
-    {
-        auto *surface = new QWidget(parent);
-        surface->setAttribute(Qt::WA_NativeWindow);
-        return surface;
-    }
-};
-
-class NativeWall : public QMonitorView
-{
-public:
-    NativeWall() { init(16); }
-
-protected:
-    QWidget *createMonitorWidget(QWidget *parent) override { return new NativeCell(parent); }
-};
+    auto wall = std::make_unique<Wall>(16, true);
+    wall->resize(400, 300);
+    wall->show();
+    if (!QTest::qWaitForWindowExposed(wall.get()))
+        return nullptr;
+    wall->setWidgetGridMode(QMonitorView::SixteenGrid);
+    return wall;
+}
 
 // Drops the cell at `from` onto the cell at `to` inside the wall's own running drag.
 void dragSwap(QMonitorView *wall, const QPoint &from, const QPoint &to)
@@ -323,20 +326,17 @@ void tst_MonitorWallPaint::cellsGetLayoutEvents()
     QFETCH(int, from);
     QFETCH(int, to);
 
-    NativeWall wall;
-    wall.resize(400, 300);
-    wall.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wall));
-    wall.setWidgetGridMode(QMonitorView::SixteenGrid);
-    wall.setCurrentWidget(wall.widgets().at(2));
-    wall.setWidgetGridMode(QMonitorView::GridMode(from));
-    const QList<QWidget *> pool = wall.widgets();
-    const QList<QWidget *> before = wall.visibleWidgets();
+    std::unique_ptr<Wall> wall = nativeWall();
+    QVERIFY(wall);
+    wall->setCurrentWidget(wall->widgets().at(2));
+    wall->setWidgetGridMode(QMonitorView::GridMode(from));
+    const QList<QWidget *> pool = wall->widgets();
+    const QList<QWidget *> before = wall->visibleWidgets();
     EventLog log(pool);
 
-    wall.setWidgetGridMode(QMonitorView::GridMode(to));
+    wall->setWidgetGridMode(QMonitorView::GridMode(to));
 
-    const QList<QWidget *> after = wall.visibleWidgets();
+    const QList<QWidget *> after = wall->visibleWidgets();
     QCOMPARE(after.size(), to);
     QCOMPARE(log.events, layoutChangeEvents(pool, before, after));
     for (QWidget *cell : pool)
@@ -349,21 +349,18 @@ void tst_MonitorWallPaint::cellsGetLayoutEvents()
 // the two swapped cells trade places.
 void tst_MonitorWallPaint::swapKeepsNativeWindowsMapped()
 {
-    NativeWall wall;
-    wall.resize(400, 300);
-    wall.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wall));
-    wall.setWidgetGridMode(QMonitorView::SixteenGrid);
-    const QList<QWidget *> before = wall.visibleWidgets();
+    std::unique_ptr<Wall> wall = nativeWall();
+    QVERIFY(wall);
+    const QList<QWidget *> before = wall->visibleWidgets();
     const QRect first = before.at(0)->geometry();
     const QRect second = before.at(5)->geometry();
     EventLog log(before);
 
-    dragSwap(&wall, first.center(), second.center());
+    dragSwap(wall.get(), first.center(), second.center());
 
     QList<QWidget *> swapped = before;
     swapped.swapItemsAt(0, 5);
-    QCOMPARE(wall.visibleWidgets(), swapped);
+    QCOMPARE(wall->visibleWidgets(), swapped);
     QCOMPARE(before.at(0)->geometry(), second);
     QCOMPARE(before.at(5)->geometry(), first);
     QCOMPARE(log.events, layoutChangeEvents(before, before, swapped));
