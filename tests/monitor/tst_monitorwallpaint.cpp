@@ -238,8 +238,9 @@ void dragSwap(QMonitorView *wall, const QPoint &from, const QPoint &to)
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(wall, &escape);
     });
-    QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance(), 0),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    const QPoint moved = from + QPoint(QApplication::startDragDistance(), 0);
+    QMouseEvent move(QEvent::MouseMove, moved, wall->mapToGlobal(moved), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(wall, &move);
     QTest::mouseRelease(wall, Qt::LeftButton, Qt::NoModifier, from);
 }
