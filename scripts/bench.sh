@@ -69,11 +69,13 @@ livewall() {
                 2>/dev/null | grep '^WALL' | tee -a "$out" || status=1
         done
         file="$results/bench_livewall.$wall.callgrind"
-        run_livewall valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$file" \
-            "$build/benchmarks/bench_livewall" -ticks "$livewall_callgrind_ticks" "$wall" \
-            >/dev/null 2>&1 || status=1
+        # Under callgrind a tick takes longer than its 40 ms, so timer-driven repaints (real
+        # refresh) fall differently on the ticks: the run's own images per tick go with it.
+        images=$(run_livewall valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$file" \
+            "$build/benchmarks/bench_livewall" -ticks "$livewall_callgrind_ticks" "$wall" 2>/dev/null |
+            grep -o 'images-per-tick [0-9.]*') || status=1
         total=$(callgrind_annotate "$file" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
-        echo "CALLGRIND $wall ticks $livewall_callgrind_ticks instructions-per-tick $((total / livewall_callgrind_ticks))" | tee -a "$out"
+        echo "CALLGRIND $wall ticks $livewall_callgrind_ticks instructions-per-tick $((total / livewall_callgrind_ticks)) $images" | tee -a "$out"
         if [[ $wall == library-* ]]; then
             echo "TOP $wall (inclusive, the loop only)" >>"$out"
             callgrind_annotate --inclusive=yes "$file" 2>/dev/null | grep -E 'QLumoControl|libQt5Gui|libQt6Gui' \
