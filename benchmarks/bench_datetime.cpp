@@ -6,8 +6,11 @@
 // and opening an editor's popup for the first time against the first
 // opening of QDateTimeEdit's calendar.
 
+#include "benchmemory.h"
+
 #include <qdatetimepointedit.h>
 #include <qdatetimesectionedit.h>
+#include <qdaywidget.h>
 #include <qdropdownpopup.h>
 
 #include <QCalendarWidget>
@@ -80,12 +83,25 @@ private Q_SLOTS:
     void peerForm();
     void peerFormWithCalendars_data() { addFormSizes(); }
     void peerFormWithCalendars();
+    void libraryEditors_data() { addEditorKinds(); }
+    void libraryEditors();
     void libraryFirstPopup_data();
     void libraryFirstPopup();
     void peerFirstPopup();
+    void libraryEditorMemory_data() { addEditorKinds(); }
+    void libraryEditorMemory();
+    void peerEditorMemory();
+    // These install the shared navigation icons for the rest of the process, so they come last.
+    void libraryFormSharedIcons_data() { addFormSizes(); }
+    void libraryFormSharedIcons();
+    void libraryEditorsSharedIcons_data() { addEditorKinds(); }
+    void libraryEditorsSharedIcons();
+    void libraryEditorSharedIconsMemory_data() { addEditorKinds(); }
+    void libraryEditorSharedIconsMemory();
 
 private:
     static void addFormSizes();
+    static void addEditorKinds();
 };
 
 void BenchDateTime::addFormSizes()
@@ -168,6 +184,76 @@ void BenchDateTime::peerFirstPopup()
         QVERIFY(QTest::qWaitForWindowExposed(calendar->window()));
     }
     edit->calendarWidget()->window()->close();
+}
+
+void BenchDateTime::addEditorKinds()
+{
+    QTest::addColumn<bool>("range");
+    QTest::newRow("point editor") << false;
+    QTest::newRow("range editor") << true;
+}
+
+// Ten editors of one kind, after a first one has paid the one-time costs: a tenth of the
+// figure is the cost of one editor.
+void BenchDateTime::libraryEditors()
+{
+    QFETCH(bool, range);
+    constexpr int Editors = 10;
+    buildLibraryForm(range ? 0 : 1, range ? 1 : 0);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildLibraryForm(range ? 0 : Editors, range ? Editors : 0);
+    }
+    QCOMPARE(form->findChildren<QPopupBox *>().size(), Editors);
+}
+
+// Heap in use per editor of a form of ten, after a first form has paid the one-time costs
+// (translations, style resources, caches). Run alone.
+void BenchDateTime::libraryEditorMemory()
+{
+    QFETCH(bool, range);
+    constexpr int Editors = 10;
+    buildLibraryForm(range ? 0 : 1, range ? 1 : 0);
+    const qint64 before = heapInUse();
+    std::unique_ptr<QWidget> form = buildLibraryForm(range ? 0 : Editors, range ? Editors : 0);
+    qInfo("MEMORY %s heap-bytes-per-editor %lld", range ? "range editor" : "point editor",
+          (heapInUse() - before) / Editors);
+}
+
+void BenchDateTime::peerEditorMemory()
+{
+    constexpr int Editors = 10;
+    buildPeerForm(1);
+    const qint64 before = heapInUse();
+    std::unique_ptr<QWidget> form = buildPeerForm(Editors);
+    qInfo("MEMORY QDateTimeEdit heap-bytes-per-editor %lld", (heapInUse() - before) / Editors);
+}
+
+// The form after the host's one call for cheap calendars.
+void BenchDateTime::libraryFormSharedIcons()
+{
+    QFETCH(int, editors);
+    QDayWidget::installSharedNavigationIcons();
+    buildLibraryForm(1, 0);
+    std::unique_ptr<QWidget> form;
+    QBENCHMARK_ONCE
+    {
+        form = buildLibraryForm(editors / 2, editors / 2);
+    }
+    QCOMPARE(form->findChildren<QPopupBox *>().size(), editors);
+}
+
+void BenchDateTime::libraryEditorsSharedIcons()
+{
+    QDayWidget::installSharedNavigationIcons();
+    libraryEditors();
+}
+
+void BenchDateTime::libraryEditorSharedIconsMemory()
+{
+    QDayWidget::installSharedNavigationIcons();
+    libraryEditorMemory();
 }
 
 QTEST_MAIN(BenchDateTime)

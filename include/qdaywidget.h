@@ -36,6 +36,21 @@ public:
     explicit QDayWidget(QWidget *parent = nullptr, bool init = true);
 
     /*!
+        Makes building calendars cheap for the rest of the application's life: installs a proxy
+        of the application style (QProxyStyle) that hands every QCalendarWidget, the day pages
+        included, one shared pair of navigation arrow icons instead of decoding the style's
+        images anew for each calendar, which is most of the time a calendar takes to build.
+        Every other style request goes to the application style unchanged, so nothing looks
+        different. An application style sheet set before the call stays in force.
+
+        Call it once, after the QApplication is constructed and after any
+        QApplication::setStyle(); a later setStyle() replaces the proxy (call this again to
+        wrap the new style). Further calls while the proxy is installed, and calls without a
+        QApplication, do nothing. The application owns the proxy. Emits no signals.
+    */
+    static void installSharedNavigationIcons();
+
+    /*!
         Returns the select display mode: 0 when single days are selected, 1 when whole weeks are.
     */
     int selectDisplayMode() const;

@@ -324,7 +324,8 @@ protected:
 private:
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
-    void clearGridWidgets();
+    void clearGridWidgets(const QList<QWidget *> &staying);
+    void setCellVisible(QWidget *cell, bool visible, bool staysOnWall);
     void showOneGridCurrentWidget();
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);

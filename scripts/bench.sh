@@ -33,7 +33,7 @@ cmake --build "$build" -j "$jobs" || exit 1
 
 mkdir -p "$results"
 benches=("$@")
-[ ${#benches[@]} -eq 0 ] && benches=(bench_image bench_datetime bench_graphicslist bench_monitor)
+[ ${#benches[@]} -eq 0 ] && benches=(bench_image bench_datetime bench_graphicslist bench_monitor bench_livewall)
 
 # The wall's cell swap is a drop inside a real drag, and its native surfaces are
 # real windows: it runs on an X server. Everything else runs offscreen.
@@ -47,8 +47,47 @@ run() {
     fi
 }
 
+# The live wall is a plain program, not a QBENCHMARK suite: each wall runs alone for a fixed
+# number of frame ticks on a 1920 x 1080 X screen, three times plainly for the process CPU time
+# and once under callgrind, collecting only inside the tick loop, for instructions per tick.
+livewall_ticks=${QLUMOCONTROL_LIVEWALL_TICKS:-250}
+livewall_callgrind_ticks=${QLUMOCONTROL_LIVEWALL_CALLGRIND_TICKS:-25}
+livewall_walls=(library-refresh-on library-refresh-off library-whole-wall labels widgets floor)
+run_livewall() {
+    xvfb-run -a --server-args="-screen 0 1920x1080x24 -nolisten tcp" \
+        env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none TZ=UTC "$@"
+}
+livewall() {
+    local out="$results/bench_livewall.txt" wall run file total
+    : >"$out"
+    for wall in "${livewall_walls[@]}"; do
+        for run in 1 2 3; do
+            run_livewall "$build/benchmarks/bench_livewall" -ticks "$livewall_ticks" "$wall" \
+                2>/dev/null | grep '^WALL' | tee -a "$out" || status=1
+        done
+        file="$results/bench_livewall.$wall.callgrind"
+        # Under callgrind a tick takes longer than its 40 ms, so timer-driven repaints (real
+        # refresh) fall differently on the ticks: the run's own images per tick go with it.
+        images=$(run_livewall valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$file" \
+            "$build/benchmarks/bench_livewall" -ticks "$livewall_callgrind_ticks" "$wall" 2>/dev/null |
+            grep -o 'images-per-tick [0-9.]*') || status=1
+        total=$(callgrind_annotate "$file" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+        echo "CALLGRIND $wall ticks $livewall_callgrind_ticks instructions-per-tick $((total / livewall_callgrind_ticks)) $images" | tee -a "$out"
+        if [[ $wall == library-* ]]; then
+            echo "TOP $wall (inclusive, the loop only)" >>"$out"
+            callgrind_annotate --inclusive=yes "$file" 2>/dev/null | grep -E 'QLumoControl|libQt5Gui|libQt6Gui' \
+                | grep -vE 'QCoreApplication|QApplication|notify' | head -15 >>"$out"
+        fi
+    done
+}
+
 status=0
 for bench in "${benches[@]}"; do
+    if [ "$bench" = bench_livewall ]; then
+        echo "=== bench_livewall: process CPU time and callgrind"
+        livewall
+        continue
+    fi
     # Memory tests measure no QBENCHMARK block; they run alone below.
     mapfile -t functions < <(run "$bench" -functions 2>/dev/null | sed -n 's/()$//p' | grep -v 'Memory$')
     echo "=== $bench: callgrind"
@@ -68,6 +107,7 @@ done
 echo
 echo "function,row,instructions,msecs"
 for bench in "${benches[@]}"; do
+    [ "$bench" = bench_livewall ] && continue
     # Join the two runs on function and row.
     awk -F, '
         FNR == NR { key = $1 "," $2; ir[key] = $4; order[++n] = key; next }
@@ -75,4 +115,5 @@ for bench in "${benches[@]}"; do
         END { for (i = 1; i <= n; ++i) print order[i] "," ir[order[i]] "," ms[order[i]] }
     ' "$results/$bench.callgrind.csv" "$results/$bench.walltime.csv" | tr -d '"'
 done
+[ -f "$results/bench_livewall.txt" ] && { echo; grep -E '^(WALL|CALLGRIND)' "$results/bench_livewall.txt"; }
 exit $status

@@ -4,16 +4,89 @@
 #include "qdaywidget.h"
 
 #include "qlumofocus_p.h"
+#include "qnavigationiconstyle_p.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The navigation arrows of the calendars built so far, and what they were built with.
+struct SharedArrows
+{
+    QPointer<QStyle> style;
+    bool rightToLeft = false;
+    QIcon previous;
+    QIcon next;
+};
+
+SharedArrows &sharedArrows()
+{
+    static SharedArrows arrows;
+    return arrows;
+}
+
+// Released with the application, not after it, like every other pixmap.
+void releaseSharedArrows()
+{
+    sharedArrows() = SharedArrows();
+}
+
+// Qt's calendar has just asked the style for its arrows and decoded them anew. Where they come
+// from the application style as it stands (no style sheet, whose rules could differ from one
+// calendar to the next), they are the same icons as every other calendar's, so the first
+// calendar's pair is kept and given to the rest, and their own copies are freed.
+void shareNavigationIcons(QCalendarWidget *calendar)
+{
+    QStyle *style = QApplication::style();
+    if (calendar->style() != style || !qApp->styleSheet().isEmpty())
+        return;
+    auto *previous = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+    auto *next = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
+    if (!previous || !next)
+        return;
+    SharedArrows &arrows = sharedArrows();
+    if (arrows.style != style || arrows.rightToLeft != calendar->isRightToLeft()) {
+        qRemovePostRoutine(releaseSharedArrows);
+        qAddPostRoutine(releaseSharedArrows);
+        arrows.style = style;
+        arrows.rightToLeft = calendar->isRightToLeft();
+        arrows.previous = previous->icon();
+        arrows.next = next->icon();
+        return;
+    }
+    previous->setIcon(arrows.previous);
+    next->setIcon(arrows.next);
+}
+
+} // namespace
 
 QDayWidget::QDayWidget(QWidget *parent, bool init)
     : QCalendarWidget(parent), m_nSelectDisplayMode(0)
 {
+    shareNavigationIcons(this);
     if (init)
         this->init();
+}
+
+void QDayWidget::installSharedNavigationIcons()
+{
+    static QPointer<QNavigationIconStyle> installed;
+    if (installed || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // An application style sheet wraps the style it finds; it is taken off while the style
+    // beneath it is wrapped, and put back on top.
+    const QString styleSheet = qApp->styleSheet();
+    if (!styleSheet.isEmpty())
+        qApp->setStyleSheet(QString());
+    installed = new QNavigationIconStyle(QApplication::style());
+    QApplication::setStyle(installed);
+    if (!styleSheet.isEmpty())
+        qApp->setStyleSheet(styleSheet);
 }
 
 int QDayWidget::selectDisplayMode() const

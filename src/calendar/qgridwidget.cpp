@@ -7,16 +7,16 @@
 #include "qlumoeventpos_p.h"
 #include "qlumofittext_p.h"
 #include "qlumofocus_p.h"
+#include "qlumogridlines_p.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -266,26 +266,13 @@ void QGridWidget::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void QGridWidget::paintEvent(QPaintEvent *)
+void QGridWidget::paintEvent(QPaintEvent *event)
 {
-    const double m = 0.5 * lineWidth();
-
-    QPainterPath path;
-    for (const QRectF &cell : std::as_const(m_listCellRects)) {
-        const QRectF line = cell.adjusted(-m, -m, m, m);
-        path.moveTo(line.topRight());
-        path.lineTo(line.bottomRight());
-        path.lineTo(line.bottomLeft());
-    }
-    const QRectF frame = QRectF(rect()).adjusted(m, m, -m, -m);
-    path.moveTo(frame.bottomLeft());
-    path.lineTo(frame.topLeft());
-    path.lineTo(frame.topRight());
-
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(m_colorBorder);
-    painter.drawPath(path);
+    painter.drawPath(
+        QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(), event->region()));
 
     for (int row = 0; row < m_nRowCount; ++row) {
         for (int column = 0; column < m_nColumnCount; ++column)

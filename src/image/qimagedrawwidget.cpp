@@ -20,6 +20,10 @@ QImageDrawWidget::~QImageDrawWidget() = default;
 void QImageDrawWidget::setSourceImage(const QImage &image)
 {
     m_imageSource = image;
+    // An image without alpha covers every pixel of the widget, so what lies beneath need not
+    // be painted first; without an image the widget paints nothing and stays see-through.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !m_imageSource.isNull() && !m_imageSource.hasAlphaChannel());
     update();
     updateRefreshTimer();
 }

@@ -5,6 +5,7 @@
 
 #include "monitor/qmonitorviewaccessible_p.h"
 #include "qlumoeventpos_p.h"
+#include "qlumogridlines_p.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -12,13 +13,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
+#include <QShowEvent>
 #include <QtEndian>
 
 #include <algorithm>
@@ -340,14 +343,15 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
 
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
-    clearGridWidgets();
+    const QList<QWidget *> shown = m_listVisibleWidgets;
+    clearGridWidgets(m_listWidgets.mid(0, rects.size()));
     // Showing a cell lays out its parent's grid at once; with the layout off while the cells
     // are shown one by one, the grid is placed once below instead of once per cell.
     m_pGridLayout->setEnabled(false);
     for (int i = 0; i < rects.size(); ++i) {
         QWidget *cell = m_listWidgets.at(i);
         const QRect &r = rects.at(i);
-        cell->setVisible(true);
+        setCellVisible(cell, true, shown.contains(cell));
         m_pGridLayout->addWidget(cell, r.top(), r.left(), r.height(), r.width());
         m_listVisibleWidgets.append(cell);
     }
@@ -359,20 +363,39 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     update();
 }
 
-void QMonitorView::clearGridWidgets()
+void QMonitorView::clearGridWidgets(const QList<QWidget *> &staying)
 {
     const QList<QWidget *> shown = m_listVisibleWidgets;
     for (QWidget *cell : shown) {
         m_pGridLayout->removeWidget(cell);
-        cell->setVisible(false);
+        setCellVisible(cell, false, staying.contains(cell));
     }
     m_listVisibleWidgets.clear();
 }
 
+// Every cell of the old layout gets a hide event and every cell of the new one a show event. A
+// cell on screen that stays on the wall only gets the event: hiding and showing it for real
+// would unmap and map its native windows, one round trip to the window system each.
+void QMonitorView::setCellVisible(QWidget *cell, bool visible, bool staysOnWall)
+{
+    if (!staysOnWall || !cell->isVisible()) {
+        cell->setVisible(visible);
+        return;
+    }
+    if (visible) {
+        QShowEvent show;
+        QCoreApplication::sendEvent(cell, &show);
+    } else {
+        QHideEvent hide;
+        QCoreApplication::sendEvent(cell, &hide);
+    }
+}
+
 void QMonitorView::showOneGridCurrentWidget()
 {
-    clearGridWidgets();
-    m_pCurrentWidget->setVisible(true);
+    const bool stayed = m_listVisibleWidgets.contains(m_pCurrentWidget);
+    clearGridWidgets({ m_pCurrentWidget });
+    setCellVisible(m_pCurrentWidget, true, stayed);
     m_pGridLayout->addWidget(m_pCurrentWidget, 0, 0, 1, 1);
     m_pGridLayout->setGeometry(rect());
     m_listVisibleWidgets.append(m_pCurrentWidget);
@@ -516,31 +539,31 @@ void QMonitorView::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
 }
 
-void QMonitorView::paintEvent(QPaintEvent *)
+void QMonitorView::paintEvent(QPaintEvent *event)
 {
     const double m = 0.5 * m_nBorderWidth;
-
-    QPainterPath path;
-    for (QWidget *cell : std::as_const(m_listVisibleWidgets)) {
-        const QRectF cellRect = QRectF(cell->geometry()).adjusted(-m, -m, m, m);
-        path.moveTo(cellRect.topRight());
-        path.lineTo(cellRect.bottomRight());
-        path.lineTo(cellRect.bottomLeft());
-    }
-    const QRectF viewRect = QRectF(rect()).adjusted(m, m, -m, -m);
-    path.moveTo(viewRect.bottomLeft());
-    path.lineTo(viewRect.topLeft());
-    path.lineTo(viewRect.topRight());
+    QList<QRectF> cells;
+    cells.reserve(m_listVisibleWidgets.size());
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+        cells.append(QRectF(cell->geometry()));
+    const bool framed = m_pCurrentWidget && m_listVisibleWidgets.size() > 1;
+    const QRectF frame =
+        framed ? QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m) : QRectF();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(m_colorBorder);
-    painter.drawPath(path);
-
-    if (m_pCurrentWidget && m_listVisibleWidgets.size() > 1) {
-        const QRectF frame = QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m);
-        painter.setPen(m_colorCurrentBorder);
-        painter.drawRects(&frame, 1);
+    // One exposed rectangle at a time: while the cells paint themselves opaquely the exposed
+    // region is the many strips of the gaps, and against such a clip the raster engine strokes
+    // lines about ten times slower than against one rectangle. Each pixel still gets the lines
+    // that reach it in path order, then the frame.
+    for (const QRect &exposed : event->region()) {
+        painter.setClipRect(exposed);
+        painter.setPen(m_colorBorder);
+        painter.drawPath(QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed));
+        if (framed && QLumoGridLines::reaches(frame, exposed)) {
+            painter.setPen(m_colorCurrentBorder);
+            painter.drawRects(&frame, 1);
+        }
     }
     paintFocusFrame(&painter);
 }
