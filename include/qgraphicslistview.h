@@ -461,6 +461,7 @@ private:
     void releaseSceneItems(QGraphicsScene *scene);
     bool handleListKey(QKeyEvent *event);
     int keyLineStep() const;
+    bool arrowKeyStep(int key, int *step) const;
     void moveCurrentItemByKey(int index, Qt::KeyboardModifiers modifiers);
     QGraphicsItem *currentPageItem() const;
 

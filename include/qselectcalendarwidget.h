@@ -168,6 +168,8 @@ private:
     void showDateTitleText();
     void moveSelectedDate(int step);
     void selectDateByKey(QDate date);
+    QDate dateCellsAway(int cells);
+    QDate pageEdgeDate(bool first);
     bool isLowestPage() const;
     QGridWidget *shownGridPage() const;
     void updateFocusMark();

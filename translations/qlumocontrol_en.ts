@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+70"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+82"/>
         <source>Begin Time</source>
         <translation>Start time</translation>
     </message>
@@ -12,6 +12,27 @@
         <location line="+1"/>
         <source>End Time</source>
         <translation>End time</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsListViewAccessible</name>
+    <message>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <source>No page</source>
+        <translation>No page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QMonitorWidgetAccessible</name>
+    <message>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+71"/>
+        <source>Cell %1</source>
+        <translation>Cell %1</translation>
     </message>
 </context>
 <context>
@@ -80,7 +101,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+57"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
         <source>Total %1</source>
         <translation>Total: %1</translation>
     </message>
@@ -90,7 +111,17 @@
         <translation>of %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+43"/>
+        <source>Page number</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number of records on all pages</source>
+        <translation>Number of records on all pages</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>Total 0</source>
         <translation>Total: 0</translation>
     </message>
@@ -105,22 +136,26 @@
         <translation>of 0</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-105"/>
+        <location line="+189"/>
         <source>First page</source>
         <translation>First page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-189"/>
+        <location line="+190"/>
         <source>Previous page</source>
         <translation>Previous page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-189"/>
+        <location line="+190"/>
         <source>Next page</source>
         <translation>Next page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-190"/>
+        <location line="+191"/>
         <source>Last page</source>
         <translation>Last page</translation>
     </message>
@@ -128,7 +163,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+144"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+145"/>
         <source>Jan</source>
         <translation>Jan</translation>
     </message>
@@ -188,7 +223,7 @@
         <translation>Dec</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+194"/>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>

@@ -239,34 +239,53 @@ void QSelectCalendarWidget::hideEvent(QHideEvent *)
     setCurrentPage(DayPage);
 }
 
-void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
+// One cell of the page: a day, a month or a year.
+QDate QSelectCalendarWidget::dateCellsAway(int cells)
 {
     const QDate date = selectedDate();
-    // One cell and one row of the page: a day and a week, or one and four months or years.
-    auto stepped = [this, date](int cells) {
-        switch (m_nCurrentPage) {
-        case DayPage:
-            return date.addDays(cells);
-        case MonthPage:
-            return date.addMonths(cells);
-        default:
-            return date.addYears(cells);
+    switch (m_nCurrentPage) {
+    case DayPage:
+        return date.addDays(cells);
+    case MonthPage:
+        return date.addMonths(cells);
+    default:
+        return date.addYears(cells);
+    }
+}
+
+// Home and End: the first or last usable cell of the page, as a click on it would pick.
+QDate QSelectCalendarWidget::pageEdgeDate(bool first)
+{
+    const QDate date = selectedDate();
+    if (m_nCurrentPage == DayPage)
+        return QDate(date.year(), date.month(), first ? 1 : date.daysInMonth());
+    if (m_nCurrentPage == MonthPage) {
+        for (int cell = first ? 0 : 11; cell >= 0 && cell < 12; cell += first ? 1 : -1) {
+            if (!m_pMonthWidget->cellText(cell / 4, cell % 4).isNull())
+                return date.addMonths(cell + 1 - date.month());
         }
-    };
+        return date;
+    }
+    const QPair<int, int> decade = m_pYearWidget->currentYearSection();
+    return date.addYears((first ? decade.first : decade.second) - date.year());
+}
+
+void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
+{
+    // A row of the page: a week, or four months or years.
     const int row = m_nCurrentPage == DayPage ? 7 : 4;
-    const bool home = event->key() == Qt::Key_Home;
     switch (event->key()) {
     case Qt::Key_Left:
-        selectDateByKey(stepped(-1));
+        selectDateByKey(dateCellsAway(-1));
         break;
     case Qt::Key_Right:
-        selectDateByKey(stepped(1));
+        selectDateByKey(dateCellsAway(1));
         break;
     case Qt::Key_Up:
-        selectDateByKey(stepped(-row));
+        selectDateByKey(dateCellsAway(-row));
         break;
     case Qt::Key_Down:
-        selectDateByKey(stepped(row));
+        selectDateByKey(dateCellsAway(row));
         break;
     case Qt::Key_PageUp:
         m_pPreviousButton->click();
@@ -276,20 +295,7 @@ void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (m_nCurrentPage == DayPage) {
-            selectDateByKey(QDate(date.year(), date.month(), home ? 1 : date.daysInMonth()));
-        } else if (m_nCurrentPage == MonthPage) {
-            // As a click on the first or last usable cell.
-            for (int cell = home ? 0 : 11; cell >= 0 && cell < 12; cell += home ? 1 : -1) {
-                if (!m_pMonthWidget->cellText(cell / 4, cell % 4).isNull()) {
-                    selectDateByKey(date.addMonths(cell + 1 - date.month()));
-                    break;
-                }
-            }
-        } else {
-            const QPair<int, int> decade = m_pYearWidget->currentYearSection();
-            selectDateByKey(date.addYears((home ? decade.first : decade.second) - date.year()));
-        }
+        selectDateByKey(pageEdgeDate(event->key() == Qt::Key_Home));
         break;
     case Qt::Key_Enter:
     case Qt::Key_Return:

@@ -919,27 +919,17 @@ bool QGraphicsListView::handleListKey(QKeyEvent *event)
         ? m_listItems.indexOf(selectScene->currentItem())
         : -1;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    // Along the flow the next item is one step on; across it, one line of the page on. The
-    // starting corner decides which way the items run on the screen.
-    const bool horizontal = m_eOrientation == Qt::Horizontal;
-    const bool fromRight = m_eRectPos == TopRight || m_eRectPos == BottomRight;
-    const bool fromBottom = m_eRectPos == BottomLeft || m_eRectPos == BottomRight;
-    const int alongX = horizontal ? 1 : keyLineStep();
-    const int alongY = horizontal ? keyLineStep() : 1;
     int step = 0;
+    if (arrowKeyStep(event->key(), &step)) {
+        if (!hasCurrent || m_nItemsPerPage <= 0)
+            return true;
+        // Without a current item a move key starts at the first item of the page.
+        const int target = current < 0 ? m_nCurrentPage * m_nItemsPerPage : current + step;
+        if (target >= 0 && target < count)
+            moveCurrentItemByKey(target, modifiers);
+        return true;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        step = fromRight ? alongX : -alongX;
-        break;
-    case Qt::Key_Right:
-        step = fromRight ? -alongX : alongX;
-        break;
-    case Qt::Key_Up:
-        step = fromBottom ? alongY : -alongY;
-        break;
-    case Qt::Key_Down:
-        step = fromBottom ? -alongY : alongY;
-        break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int pages = event->key() == Qt::Key_PageUp ? -1 : 1;
@@ -969,13 +959,34 @@ bool QGraphicsListView::handleListKey(QKeyEvent *event)
     default:
         return false;
     }
-    if (!hasCurrent || m_nItemsPerPage <= 0)
+}
+
+// The list positions an arrow key moves by. Along the flow the next item is one step on;
+// across it, one line of the page on. The starting corner decides which way the items run on
+// the screen. False for any other key.
+bool QGraphicsListView::arrowKeyStep(int key, int *step) const
+{
+    const bool horizontal = m_eOrientation == Qt::Horizontal;
+    const bool fromRight = m_eRectPos == TopRight || m_eRectPos == BottomRight;
+    const bool fromBottom = m_eRectPos == BottomLeft || m_eRectPos == BottomRight;
+    const int alongX = horizontal ? 1 : keyLineStep();
+    const int alongY = horizontal ? keyLineStep() : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        *step = fromRight ? alongX : -alongX;
         return true;
-    // Without a current item a move key starts at the first item of the page.
-    const int target = current < 0 ? m_nCurrentPage * m_nItemsPerPage : current + step;
-    if (target >= 0 && target < count)
-        moveCurrentItemByKey(target, modifiers);
-    return true;
+    case Qt::Key_Right:
+        *step = fromRight ? -alongX : alongX;
+        return true;
+    case Qt::Key_Up:
+        *step = fromBottom ? alongY : -alongY;
+        return true;
+    case Qt::Key_Down:
+        *step = fromBottom ? -alongY : alongY;
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The items in one line of the current page: a row in the horizontal flow, a column in the
