@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "recordingpaintdevice.h"
+
 #include <QGridWidget>
 
 #include <QImage>
@@ -99,42 +101,7 @@ private:
     QBrush m_brush;
 };
 
-class StrokeCountingDevice : public QPaintDevice
-{
-public:
-    explicit StrokeCountingDevice(const QSize &size) : m_size(size) { }
-
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    int strokes() const { return m_engine.strokes; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    QSize m_size;
-    mutable StrokeCountingEngine m_engine;
-};
+using StrokeCountingDevice = RecordingPaintDevice<StrokeCountingEngine>;
 
 void fillCells(QGridWidget *grid, int rows, int columns)
 {
@@ -502,7 +469,7 @@ void tst_QGridWidget::linesAreOneStroke()
     StrokeCountingDevice device(grid.size());
     grid.render(&device);
 
-    QCOMPARE(device.strokes(), 1);
+    QCOMPARE(device.engine().strokes, 1);
     QCOMPARE(grid.paintedCells.size(), 12);
 }
 
