@@ -13,7 +13,6 @@
 //
 
 #include <QPainter>
-#include <QPen>
 #include <QWidget>
 
 namespace QLumoFocus {
@@ -29,17 +28,17 @@ inline bool showsFocus(const QWidget *widget)
 }
 
 // The library's focus frame: a two-pixel line just inside the rectangle, drawn whatever the
-// style, so that it also shows on cells that paint their own colours.
+// style, so that it also shows on cells that paint their own colours. Four solid fills cost a
+// fraction of a two-pixel stroke, which the list view pays on every paint while it has the
+// focus, and give the same pixels on any rectangle of four or more pixels a side.
 inline void paintFocusFrame(QPainter *painter, const QRect &rect, const QColor &color)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(color, 2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-    painter->restore();
+    const int across = qMin(2, rect.height());
+    const int along = qMin(2, rect.width());
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), across), color);
+    painter->fillRect(QRect(rect.left(), rect.bottom() - across + 1, rect.width(), across), color);
+    painter->fillRect(QRect(rect.left(), rect.top(), along, rect.height()), color);
+    painter->fillRect(QRect(rect.right() - along + 1, rect.top(), along, rect.height()), color);
 }
 
 } // namespace QLumoFocus

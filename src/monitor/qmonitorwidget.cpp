@@ -168,6 +168,9 @@ void QMonitorWidget::hideToolBar()
 // then, unless the host has disabled it itself, and enabled again as it slides in.
 void QMonitorWidget::parkToolBar(bool parked)
 {
+    // The host may have deleted the toolbar; its animation may still finish.
+    if (!m_pToolBar)
+        return;
     if (parked && m_pToolBar->isEnabled()) {
         m_pToolBar->setEnabled(false);
         m_bToolBarParkDisabled = true;
