@@ -168,6 +168,9 @@ void QMonitorWidget::hideToolBar()
 // then, unless the host has disabled it itself, and enabled again as it slides in.
 void QMonitorWidget::parkToolBar(bool parked)
 {
+    // A host may delete the toolbar; with Qt 6 the end of a slide can still arrive afterwards.
+    if (!m_pToolBar)
+        return;
     if (parked && m_pToolBar->isEnabled()) {
         m_pToolBar->setEnabled(false);
         m_bToolBarParkDisabled = true;
