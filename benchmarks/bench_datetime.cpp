@@ -85,6 +85,10 @@ private Q_SLOTS:
     void peerFormWithCalendars();
     void libraryEditors_data() { addEditorKinds(); }
     void libraryEditors();
+    void libraryFormDestruction_data() { addDestructionCases(); }
+    void libraryFormDestruction();
+    void peerFormDestruction_data() { addDestructionCases(); }
+    void peerFormDestruction();
     void libraryFirstPopup_data();
     void libraryFirstPopup();
     void peerFirstPopup();
@@ -102,6 +106,8 @@ private Q_SLOTS:
 private:
     static void addFormSizes();
     static void addEditorKinds();
+    static void addDestructionCases();
+    static void destroyForm(std::unique_ptr<QWidget> &form);
 };
 
 void BenchDateTime::addFormSizes()
@@ -143,6 +149,39 @@ void BenchDateTime::peerFormWithCalendars()
         form = buildPeerForm(editors, true);
     }
     QCOMPARE(form->findChildren<QCalendarWidget *>().size(), editors);
+}
+
+// Every new widget has a polish request posted, and a widget destroyed with one still queued
+// searches the whole queue for it. The event loop delivers them all in one pass; a form
+// destroyed before the loop has run pays for each of its widgets.
+void BenchDateTime::addDestructionCases()
+{
+    QTest::addColumn<bool>("eventLoopRan");
+    QTest::newRow("before the event loop ran") << false;
+    QTest::newRow("after the event loop ran") << true;
+}
+
+void BenchDateTime::destroyForm(std::unique_ptr<QWidget> &form)
+{
+    QFETCH(bool, eventLoopRan);
+    if (eventLoopRan)
+        QCoreApplication::processEvents();
+    QBENCHMARK_ONCE
+    {
+        form.reset();
+    }
+}
+
+void BenchDateTime::libraryFormDestruction()
+{
+    std::unique_ptr<QWidget> form = buildLibraryForm(20, 20);
+    destroyForm(form);
+}
+
+void BenchDateTime::peerFormDestruction()
+{
+    std::unique_ptr<QWidget> form = buildPeerForm(40);
+    destroyForm(form);
 }
 
 void BenchDateTime::libraryFirstPopup_data()

@@ -167,8 +167,13 @@ bool QGridWidgetAccessible::unselectColumn(int)
 
 void QGridWidgetAccessible::modelChange(QAccessibleTableModelChangeEvent *) { }
 
+// Qt creates and caches the interface of an event's object and child even while nothing listens,
+// which is most of what filling a page's cells costs as a calendar is built. As Qt's own item
+// views do, events are sent only while accessibility is active.
 void QGridWidgetAccessible::notifyCurrentCell(QGridWidget *grid)
 {
+    if (!QAccessible::isActive())
+        return;
     const int child = grid->index(grid->m_nCurrentRow, grid->m_nCurrentColumn);
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(child);
@@ -182,6 +187,8 @@ void QGridWidgetAccessible::notifyCurrentCell(QGridWidget *grid)
 
 void QGridWidgetAccessible::notifyCellText(QGridWidget *grid, int row, int column)
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(grid, QAccessible::NameChanged);
     event.setChild(grid->index(row, column));
     QAccessible::updateAccessibility(&event);

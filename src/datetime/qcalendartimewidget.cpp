@@ -48,7 +48,10 @@ void QCalendarTimeWidget::setEditMode(int mode)
 {
     m_nEditMode = mode;
     m_pSelectCalendarWidget->setSelectMode(mode < DayEditMode ? mode : DayEditMode);
-    m_pDateTimeEdit->setDisplayFormat(displayFormatOf(mode));
+    // Qt parses a format and rewrites the field again even when the format is the same one.
+    const QString format = displayFormatOf(mode);
+    if (m_pDateTimeEdit->displayFormat() != format)
+        m_pDateTimeEdit->setDisplayFormat(format);
     m_pDateTimeEdit->setVisible(mode > DayEditMode);
 }
 
@@ -121,7 +124,9 @@ void QCalendarTimeWidget::createUi()
     m_pSelectCalendarWidget->setFixedSize(m_pSelectCalendarWidget->size());
     m_pSelectCalendarWidget->setSelectMode(DayEditMode);
 
-    m_pDateTimeEdit = new QDateTimeEdit(this);
+    // Built with about the value initializationUi() gives it: Qt lays out the field's text anew
+    // for every value and format it takes, and the text then stays.
+    m_pDateTimeEdit = new QDateTimeEdit(QDateTime::currentDateTime(), this);
     m_pDateTimeEdit->setObjectName(QStringLiteral("qlumo_calendartime_edit"));
     m_pDateTimeEdit->setDisplayFormat(displayFormatOf(m_nEditMode));
     m_pDateTimeEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

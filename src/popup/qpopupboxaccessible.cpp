@@ -41,8 +41,12 @@ QStringList QPopupBoxAccessible::keyBindingsForAction(const QString &actionName)
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
+// Only while accessibility is active, as for the calendar pages: otherwise Qt would create the
+// box's interface as the editor is built.
 void QPopupBoxAccessible::notifyValueChanged(QPopupBox *box)
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessibleValueChangeEvent event(box, box->popupLabel()->text());
     QAccessible::updateAccessibility(&event);
 }
