@@ -685,7 +685,7 @@ void QGraphicsListView::countPages(PageGrid &grid)
 
 void QGraphicsListView::placePage(PageGrid &grid, int &first, int &last)
 {
-    const int start = m_nItemsPerPage * m_nCurrentPage;
+    const int start = pageWindow().start;
     const int n = qMin(m_listItems.count() - start, m_nItemsPerPage);
     // A partial page gets a smaller grid.
     if (m_eOrientation == Qt::Horizontal) {
@@ -924,7 +924,7 @@ bool QGraphicsListView::handleListKey(QKeyEvent *event)
         if (!hasCurrent || m_nItemsPerPage <= 0)
             return true;
         // Without a current item a move key starts at the first item of the page.
-        const int target = current < 0 ? m_nCurrentPage * m_nItemsPerPage : current + step;
+        const int target = current < 0 ? pageWindow().start : current + step;
         if (target >= 0 && target < count)
             moveCurrentItemByKey(target, modifiers);
         return true;
@@ -993,7 +993,7 @@ bool QGraphicsListView::arrowKeyStep(int key, int *step) const
 // vertical one.
 int QGraphicsListView::keyLineStep() const
 {
-    const int start = m_nCurrentPage * m_nItemsPerPage;
+    const int start = pageWindow().start;
     const int end = qMin(start + m_nItemsPerPage, m_listItems.count());
     const QGraphicsItem *first = m_listItems.value(start, nullptr);
     if (!first)

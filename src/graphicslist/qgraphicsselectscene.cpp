@@ -435,7 +435,7 @@ void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
                                                 Qt::KeyboardModifiers modifiers)
 {
-    if (!item || item == m_pCurrentItem)
+    if (!item || item == currentItem())
         return;
     switch (m_eSelectionMode) {
     case SingleSelection:
