@@ -10,7 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QWindow>
 
-#include <algorithm>
+#include <utility>
 
 QGraphicsListViewAccessible::QGraphicsListViewAccessible(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::List)
@@ -68,20 +68,22 @@ QString QGraphicsListViewAccessible::text(QAccessible::Text type) const
     return tr("Page %1 of %2").arg(list->currentPageNum() + 1).arg(list->pageCount());
 }
 
+// The current page's run of the list, in list order, less items that are not (yet, or any
+// more) in the view's scene.
 QList<QGraphicsItem *> QGraphicsListViewAccessible::pageItems(QGraphicsListView *view)
 {
     QList<QGraphicsItem *> items;
     QGraphicsScene *scene = view ? view->scene() : nullptr;
-    if (!scene)
+    const int perPage = view ? view->itemsPerPage() : 0;
+    if (!scene || perPage <= 0)
         return items;
-    const QList<QGraphicsItem *> held = scene->items();
-    for (QGraphicsItem *item : held) {
-        if (!item->parentItem() && view->indexOf(item) >= 0)
+    const qint64 start = qint64(view->currentPageNum()) * perPage;
+    const qint64 end = qMin<qint64>(start + perPage, view->count());
+    for (qint64 index = start; index < end; ++index) {
+        QGraphicsItem *item = view->item(int(index));
+        if (item && item->scene() == scene && !item->parentItem())
             items.append(item);
     }
-    std::sort(items.begin(), items.end(), [view](QGraphicsItem *a, QGraphicsItem *b) {
-        return view->indexOf(a) < view->indexOf(b);
-    });
     return items;
 }
 
@@ -89,14 +91,18 @@ void QGraphicsListViewAccessible::watchScene(QGraphicsListView *view, QGraphicsS
 {
     QObject::connect(scene, &QGraphicsSelectScene::currentItemChanged, view,
                      [view](QGraphicsItem *current) {
+                         if (!QAccessible::isActive() || !view->hasFocus())
+                             return;
                          const int position = pageItems(view).indexOf(current);
-                         if (position < 0 || !view->hasFocus())
+                         if (position < 0)
                              return;
                          QAccessibleEvent event(view, QAccessible::Focus);
                          event.setChild(position);
                          QAccessible::updateAccessibility(&event);
                      });
     QObject::connect(scene, &QGraphicsScene::selectionChanged, view, [view] {
+        if (!QAccessible::isActive())
+            return;
         QAccessibleEvent event(view, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
     });

@@ -32,6 +32,10 @@ void QMonitorViewAccessible::watchView(QMonitorView *view)
 {
     QObject::connect(view, &QMonitorView::currentWidgetChanged, view,
                      [view](QWidget *current, QWidget *previous) {
+                         // As for the other widgets: Qt would build the cells' interfaces
+                         // for the events even while nothing listens.
+                         if (!QAccessible::isActive())
+                             return;
                          QAccessible::State focused;
                          focused.focused = true;
                          if (previous) {
