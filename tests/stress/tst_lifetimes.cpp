@@ -115,6 +115,15 @@ void tst_Lifetimes::closePopupFromValueSignal()
     QFETCH(bool, section);
     QScopedPointer<QWidget> edit(section ? static_cast<QWidget *>(new QDateTimeSectionEdit)
                                          : static_cast<QWidget *>(new QDateTimePointEdit));
+    // The clicks pick days 1 to 20; the editor starts on a later day, so that the first
+    // click is a change whatever today's date is.
+    const QDate start(2024, 6, 28);
+    if (auto point = qobject_cast<QDateTimePointEdit *>(edit.data()))
+        point->setDateTimePoint(QDateTime(start, QTime(10, 0)));
+    else
+        qobject_cast<QDateTimeSectionEdit *>(edit.data())
+            ->setDateTimeSection(QDateTime(start, QTime(0, 0)),
+                                 QDateTime(start, QTime(23, 59, 59)));
     edit->resize(240, 30);
     edit->show();
     QVERIFY(QTest::qWaitForWindowExposed(edit.data()));
@@ -147,6 +156,7 @@ void tst_Lifetimes::closePopupFromValueSignal()
 void tst_Lifetimes::deleteEditorFromValueSignal()
 {
     QPointer<QDateTimePointEdit> edit = new QDateTimePointEdit;
+    edit->setDateTimePoint(QDateTime(QDate(2024, 6, 28), QTime(10, 0)));
     edit->show();
     QVERIFY(QTest::qWaitForWindowExposed(edit.data()));
     QDateTimePointPopup *popup = edit->findChild<QDateTimePointPopup *>();
