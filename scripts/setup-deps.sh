@@ -35,6 +35,9 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The Python module: sip's build tools, PyQt's .sip files and Python's headers.
+    sip-tools python3-sipbuild python3-pyqtbuild python3-dev
+    python3-pyqt5 pyqt5-dev
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
@@ -45,6 +48,7 @@ if [ "$want_qt6" = 1 ]; then
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
         libqt6svg6
         qt6-documentation-tools
+        python3-pyqt6 pyqt6-dev
     )
 fi
 

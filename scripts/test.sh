@@ -132,8 +132,11 @@ step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] ||
     step "normal model checks, commit seed" seeded_model_checks "$build_root/normal"
 
+# The Python module is left out here: a sanitized module would need the sanitizer's runtime
+# loaded into the interpreter before anything else. Its ownership test runs under valgrind
+# instead (docs/reliability.md).
 step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
-    -DQLUMOCONTROL_BUILD_DEMO=OFF \
+    -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_PYTHON=OFF \
     "-DCMAKE_CXX_FLAGS=$sanitize_flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitize_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize_flags"
 [[ " ${failures[*]-} " == *" sanitizer build "* ]] || step "sanitizer tests" run_ctest "$build_root/sanitize"
@@ -198,6 +201,33 @@ fi
 [ "$qt5_installed$qt6_installed" = 11 ] && step "packages side by side" disjoint_installs
 [ "$qt5_installed" = 1 ] && step "package consumer" package_consumer 5 "$build_root/package"
 [ "$qt6_installed" = 1 ] && step "qt6 package consumer" package_consumer 6 "$build_root/package-qt6"
+
+# python_package <build dir>: the Python module that build installed into the scratch prefix
+# imports from there and builds a wall whose cells come from a Python override.
+python_package() {
+    local cache=$1/CMakeCache.txt python dir pyqt
+    grep -q '^QLUMOCONTROL_BUILD_PYTHON:BOOL=ON' "$cache" || { echo "not built"; return 0; }
+    python=$(sed -n 's/^QLUMOCONTROL_PYTHON:INTERNAL=//p' "$cache")
+    dir=$(sed -n 's/^QLUMOCONTROL_PYTHON_INSTALL_DIR:[A-Z]*=//p' "$cache")
+    pyqt=PyQt$(sed -n 's/^QT_MAJOR_VERSION:[A-Z]*=//p' "$cache")
+    QT_QPA_PLATFORM=offscreen PYTHONPATH="$stage/$dir" LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
+        "$python" -c "
+import sys
+from $pyqt.QtWidgets import QApplication, QLabel
+from QLumoControl.$pyqt import QMonitorView
+app = QApplication(sys.argv)
+class Wall(QMonitorView):
+    def __init__(self):
+        super().__init__()
+        self.init(4)
+    def createMonitorWidget(self, parent):
+        return QLabel('camera', parent)
+wall = Wall()
+assert [w.text() for w in wall.widgets()] == ['camera'] * 4
+print('QLumoControl.$pyqt imports from', '$stage/$dir')"
+}
+[ "$qt5_installed" = 1 ] && step "python package" python_package "$build_root/normal"
+[ "$qt6_installed" = 1 ] && step "qt6 python package" python_package "$build_root/qt6"
 
 echo
 echo "=== Summary"
