@@ -8,6 +8,8 @@ import gc
 import unittest
 
 from lumotest import QtCore, QtWidgets, is_alive, lumo, process_events
+from test_image import Area, Overlay
+from test_monitor import Cell, Wall
 
 
 class Popup(lumo.QDropDownPopup):
@@ -28,41 +30,9 @@ class Box(lumo.QPopupBox):
         return Popup(parent)
 
 
-class Image(lumo.QImageDrawWidget):
-    def paintOverlay(self, painter):
-        pass
-
-
-class Area(lumo.QScaledArea):
-    def __init__(self):
-        super().__init__()
-        self.init()
-
-    def createScaledWidget(self, parent):
-        return Image(parent)
-
-    def minimumScaledSize(self):
-        return QtCore.QSize(10, 10)
-
-    def maximumScaledSize(self):
-        return QtCore.QSize(100, 100)
-
-
-class Wall(lumo.QMonitorView):
-    def __init__(self):
-        super().__init__()
-        self.init(4)
-
-
-class Cell(lumo.QMonitorWidget):
-    def __init__(self):
-        super().__init__()
-        self.init()
-
-
 # Every class of the module that can be made from Python, with how to make it.
 MAKERS = {
-    "QMonitorView": Wall,
+    "QMonitorView": lambda: Wall(4),
     "QMonitorWidget": Cell,
     "QGraphicsSelectScene": lumo.QGraphicsSelectScene,
     "QGraphicsListView": lumo.QGraphicsListView,
@@ -80,7 +50,7 @@ MAKERS = {
     "QDateTimePointPopup": lumo.QDateTimePointPopup,
     "QDateTimeSectionEdit": lumo.QDateTimeSectionEdit,
     "QDateTimeSectionPopup": lumo.QDateTimeSectionPopup,
-    "QImageDrawWidget": Image,
+    "QImageDrawWidget": Overlay,
     "QScaledArea": Area,
     "QCustomDialog": lumo.QCustomDialog,
     "QStyleMessageBox": lumo.QStyleMessageBox,
