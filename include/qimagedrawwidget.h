@@ -55,6 +55,12 @@ public:
     */
     void setRealRefreshEnabled(bool enabled);
 
+    /*!
+        Returns the size of the image shown, as QLabel does for its pixmap, or QWidget's
+        default without an image. The image is stretched over whatever size the widget gets.
+    */
+    QSize sizeHint() const override;
+
 protected:
     /*!
         Repaints on every tick of the 20 ms repaint timer; other timers are ignored.

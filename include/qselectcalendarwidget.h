@@ -106,6 +106,18 @@ Q_SIGNALS:
     */
     void selectionChanged();
 
+public:
+    /*!
+        Returns the calendar's fixed size, 196 x 192: the title bar and the pages are placed at
+        fixed positions, so a layout gives it exactly this size (the size policy is Fixed both
+        ways).
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the same fixed size as sizeHint(); the calendar never shrinks below it.
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Builds the title bar, the three pages and the weekday strip through the create...()

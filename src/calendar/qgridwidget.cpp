@@ -9,6 +9,7 @@
 #include "qlumofocus_p.h"
 #include "qlumogridlines_p.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -206,6 +207,28 @@ int QGridWidget::rowAt(double y) const
 int QGridWidget::columnAt(double x) const
 {
     return cellIndexAt(x, width(), m_sizeCell.width() + lineWidth(), m_nColumnCount);
+}
+
+QSize QGridWidget::gridSize(const QSize &cell) const
+{
+    const int b = qRound(lineWidth());
+    return QSize(m_nColumnCount * (cell.width() + b) + b, m_nRowCount * (cell.height() + b) + b);
+}
+
+QSize QGridWidget::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QPair<QString, QVariant> &cell : m_listCells)
+        widest = qMax(widest, metrics.horizontalAdvance(cell.first));
+    const int line = metrics.height();
+    return gridSize(QSize(widest + line, 2 * line));
+}
+
+QSize QGridWidget::minimumSizeHint() const
+{
+    const int line = fontMetrics().height();
+    return gridSize(QSize(line, line));
 }
 
 void QGridWidget::mousePressEvent(QMouseEvent *event)

@@ -332,9 +332,20 @@ void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
     updateFocusMark();
 }
 
+QSize QSelectCalendarWidget::sizeHint() const
+{
+    return QSize(196, 192);
+}
+
+QSize QSelectCalendarWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void QSelectCalendarWidget::createUi()
 {
     resize(196, 192);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     m_pPreviousButton = createArrowButton(QStyle::PE_IndicatorArrowLeft, this, QRect(0, 0, 9, 24),
                                           "qlumo_calendar_previous");

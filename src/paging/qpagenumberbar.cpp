@@ -145,6 +145,9 @@ void QPageNumberBarPrivate::gotoPageNumberEntered(int value)
 QPageNumberBar::QPageNumberBar(QWidget *parent, bool init)
     : QWidget(parent), d(new QPageNumberBarPrivate(this))
 {
+    // A bar of one row of controls, as QDialogButtonBox: it takes the width it is given and
+    // keeps its height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (init)
         this->init();
 }
