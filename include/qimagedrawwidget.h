@@ -60,6 +60,12 @@ public:
         default without an image. The image is stretched over whatever size the widget gets.
     */
     QSize sizeHint() const override;
+    /*!
+        Returns the image's size scaled down, aspect ratio kept, to fit a 32 x 32 square: a
+        thumbnail of the image, since any size shows it stretched. Without an image, QWidget's
+        default.
+    */
+    QSize minimumSizeHint() const override;
 
 protected:
     /*!

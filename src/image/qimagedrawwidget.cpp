@@ -36,6 +36,16 @@ QSize QImageDrawWidget::sizeHint() const
     return m_imageSource.isNull() ? QWidget::sizeHint() : m_imageSource.size();
 }
 
+QSize QImageDrawWidget::minimumSizeHint() const
+{
+    if (m_imageSource.isNull())
+        return QWidget::minimumSizeHint();
+    const QSize thumbnail(32, 32);
+    return m_imageSource.size().boundedTo(thumbnail) == m_imageSource.size()
+        ? m_imageSource.size()
+        : m_imageSource.size().scaled(thumbnail, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 QImage QImageDrawWidget::sourceImage()
 {
     return m_imageSource;
