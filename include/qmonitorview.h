@@ -30,8 +30,9 @@ class QPainter;
     reparents a cell widget.
 
     The wall takes the focus with Tab or a click; the arrow keys then move the current cell to
-    the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
-    double-click does. While the wall has the focus its outer border is drawn in the palette's
+    the neighbouring cell of the grid on the side the arrow points to (the cells mirror in
+    right-to-left, and Left and Right with them), and Enter or Return toggles the current cell alone
+   as a double-click does. While the wall has the focus its outer border is drawn in the palette's
     highlight colour. Assistive technology sees a grouping of the visible cells.
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget

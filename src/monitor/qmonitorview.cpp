@@ -447,6 +447,14 @@ void QMonitorView::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+        // The grid layout mirrors the cells in right-to-left; the arrows follow what the user
+        // sees, as in QAbstractItemView.
+        if (isRightToLeft())
+            setCurrentWidget(
+                neighbourWidget(event->key() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left));
+        else
+            setCurrentWidget(neighbourWidget(event->key()));
+        break;
     case Qt::Key_Up:
     case Qt::Key_Down:
         setCurrentWidget(neighbourWidget(event->key()));
