@@ -293,14 +293,23 @@ void QGridWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(m_colorBorder);
-    painter.drawPath(
-        QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(), event->region()));
-
+    const QLumoGridLines::DeviceSnap snap(devicePixelRatioF());
+    const auto paintLines = [&] {
+        snap.draw(&painter,
+                  QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(),
+                                       event->region(), snap),
+                  m_colorBorder);
+    };
+    // Lines snapped onto device pixels go after the cells, whose antialiased edges lie between
+    // device pixels and would blur them again.
+    if (snap.exact())
+        paintLines();
     for (int row = 0; row < m_nRowCount; ++row) {
         for (int column = 0; column < m_nColumnCount; ++column)
             paintCell(&painter, row, column);
     }
+    if (!snap.exact())
+        paintLines();
     paintFocusFrame(&painter);
 }
 

@@ -557,6 +557,8 @@ void QMonitorView::paintEvent(QPaintEvent *event)
     const bool framed = m_pCurrentWidget && m_listVisibleWidgets.size() > 1;
     const QRectF frame =
         framed ? QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m) : QRectF();
+    const QLumoGridLines::DeviceSnap snap(devicePixelRatioF());
+    const QRectF snappedFrame = snap.at(frame);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -566,12 +568,10 @@ void QMonitorView::paintEvent(QPaintEvent *event)
     // that reach it in path order, then the frame.
     for (const QRect &exposed : event->region()) {
         painter.setClipRect(exposed);
-        painter.setPen(m_colorBorder);
-        painter.drawPath(QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed));
-        if (framed && QLumoGridLines::reaches(frame, exposed)) {
-            painter.setPen(m_colorCurrentBorder);
-            painter.drawRects(&frame, 1);
-        }
+        snap.draw(&painter, QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
+                  m_colorBorder);
+        if (framed && QLumoGridLines::reaches(frame, exposed))
+            snap.drawFrame(&painter, snappedFrame, m_colorCurrentBorder);
     }
     paintFocusFrame(&painter);
 }
