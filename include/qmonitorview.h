@@ -149,6 +149,16 @@ public:
     */
     QList<QWidget *> visibleWidgets();
     /*!
+        Returns 256 x 192, the size hint of Qt's item views, or minimumSizeHint() where that is
+        larger: a wall is given the room its host's layout has to spare.
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the size at which every cell of the grid shown is a line of the font high and
+        as wide, besides the gaps: smaller, the cells could no longer be told apart or clicked.
+    */
+    QSize minimumSizeHint() const override;
+    /*!
         Sets the gap between neighbouring cells and between the cells and the view's edges to
         \a width pixels; the default is 1. The grid lines and the current cell's frame stay 1 pixel
         wide, drawn in the middle of the gaps. The cells move at once; no extra repaint is

@@ -35,11 +35,13 @@ class DeviceSnap
 {
 public:
     explicit DeviceSnap(qreal ratio)
-        : m_ratio(ratio > 0.0 ? ratio : 1.0), m_width(qMax(1.0, std::round(m_ratio)))
+        : m_ratio(ratio > 0.0 ? ratio : 1.0),
+          m_width(qMax(1.0, std::round(m_ratio))),
+          m_bExact(qFuzzyCompare(m_ratio, 1.0))
     {
     }
 
-    bool exact() const { return qFuzzyCompare(m_ratio, 1.0); }
+    bool exact() const { return m_bExact; }
 
     // The middle of the device pixels that a line through v covers.
     qreal at(qreal v) const
@@ -101,6 +103,7 @@ public:
 private:
     qreal m_ratio;
     qreal m_width;
+    bool m_bExact;
 };
 
 // How far a 1-pixel antialiased line with square caps can change pixels beyond its geometry:

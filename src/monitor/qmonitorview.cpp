@@ -341,6 +341,27 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
     Q_EMIT currentWidgetChanged(widget, previous);
 }
 
+QSize QMonitorView::sizeHint() const
+{
+    return QSize(256, 192).expandedTo(minimumSizeHint());
+}
+
+QSize QMonitorView::minimumSizeHint() const
+{
+    // The grid's extent in cells; one cell while a cell is shown alone or before init().
+    int columns = 1;
+    int rows = 1;
+    if (m_listVisibleWidgets.size() > 1) {
+        for (const QRect &cell : m_listGridRects) {
+            columns = qMax(columns, cell.right() + 1);
+            rows = qMax(rows, cell.bottom() + 1);
+        }
+    }
+    const int line = fontMetrics().height();
+    const int gap = qMax(0, m_nBorderWidth);
+    return QSize(columns * (line + gap) + gap, rows * (line + gap) + gap);
+}
+
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
     const QList<QWidget *> shown = m_listVisibleWidgets;
@@ -358,6 +379,7 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     m_pGridLayout->setEnabled(true);
     // Hit testing and painting read the cells' geometries, so they must be final now.
     m_pGridLayout->setGeometry(rect());
+    updateGeometry();
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))
         setCurrentWidget(m_listVisibleWidgets.first());
     update();

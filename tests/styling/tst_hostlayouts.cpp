@@ -5,6 +5,7 @@
 // and what keeps its size (the calendar, the fields, the bars) does not stretch past its hint.
 
 #include "../stress/widgetfactories.h"
+#include "monitorfixtures.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -64,6 +65,7 @@ QVector<Case> cases()
           {},
           false },
         { "QScaledArea", make("QScaledArea"), {}, false },
+        { "QMonitorView", [] { return new CellWall<QWidget>(16); }, {}, false },
     };
 }
 
@@ -147,6 +149,13 @@ void tst_HostLayouts::sizeInLayout()
     const QSize minimum = widget->minimumSizeHint();
     const QSize hint = widget->sizeHint();
     QVERIFY2(minimum.isValid() && !minimum.isEmpty(), "no usable minimum size hint");
+    // A widget smaller than a line of its font either way shows nothing a user can use.
+    const int line = widget->fontMetrics().height();
+    QVERIFY2(minimum.width() >= line && minimum.height() >= line,
+             qPrintable(QStringLiteral("minimum size hint %1x%2 below a line of %3 pixels")
+                            .arg(minimum.width())
+                            .arg(minimum.height())
+                            .arg(line)));
     QVERIFY2(hint.isValid() && !hint.isEmpty(), "no usable size hint");
     QVERIFY(hint.width() >= minimum.width() && hint.height() >= minimum.height());
 
