@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QRegion>
+#include <QTransform>
 
 #include <cmath>
 
@@ -26,16 +27,20 @@
 // runs through the middle of a gap or of the outer margin.
 namespace QLumoGridLines {
 
-// Where 1-pixel lines fall on a device of the given pixel ratio. At ratio 1 every line keeps
-// its geometry, so that each pixel stays as it always was. At any other ratio (a scaled
-// screen) a line gets the whole number of device pixels nearest its scaled width, at least
-// one, and moves onto them: an antialiased line between device pixels would blur over two or
-// three of them, grey, where the day page's lines stay crisp.
+// Where 1-pixel lines fall on the device the painter paints on: the screen while a widget
+// paints itself, the target when it is rendered elsewhere (an image, a printer). At a device
+// ratio of 1 every line keeps its geometry, so that each pixel stays as it always was. At any
+// other ratio (a scaled screen) a line gets the whole number of device pixels nearest its
+// scaled width, at least one, and moves onto them, counted from the device's origin, which a
+// child widget may have at a fraction of its own pixel: an antialiased line between device
+// pixels would blur over two or three of them, grey, where the day page's lines stay crisp. A
+// painter that rotates or stretches unevenly keeps the lines as they are.
 class DeviceSnap
 {
 public:
-    explicit DeviceSnap(qreal ratio)
-        : m_ratio(ratio > 0.0 ? ratio : 1.0),
+    explicit DeviceSnap(const QPainter &painter)
+        : m_transform(painter.deviceTransform()),
+          m_ratio(uniform(m_transform) ? m_transform.m11() : 1.0),
           m_width(qMax(1.0, std::round(m_ratio))),
           m_bExact(qFuzzyCompare(m_ratio, 1.0))
     {
@@ -43,21 +48,18 @@ public:
 
     bool exact() const { return m_bExact; }
 
-    // The middle of the device pixels that a line through v covers.
-    qreal at(qreal v) const
+    // The middle of the device pixels that a line through the point covers.
+    QPointF at(const QPointF &point) const
     {
         if (exact())
-            return v;
-        const qreal first = std::round(v * m_ratio - 0.5 * m_width);
-        return (first + 0.5 * m_width) / m_ratio;
+            return point;
+        return QPointF(snapped(point.x(), m_transform.dx()), snapped(point.y(), m_transform.dy()));
     }
-    QPointF at(const QPointF &point) const { return QPointF(at(point.x()), at(point.y())); }
     QRectF at(const QRectF &rect) const
     {
         if (exact())
             return rect;
-        const QPointF topLeft = at(rect.topLeft());
-        return QRectF(topLeft, at(rect.bottomRight()));
+        return QRectF(at(rect.topLeft()), at(rect.bottomRight()));
     }
 
     // Draws the lines, open sub-paths of horizontal and vertical lines through points of at(),
@@ -101,6 +103,19 @@ public:
     }
 
 private:
+    static bool uniform(const QTransform &transform)
+    {
+        return transform.m11() > 0.0 && qFuzzyIsNull(transform.m12()) &&
+            qFuzzyIsNull(transform.m21()) && qFuzzyCompare(transform.m11(), transform.m22());
+    }
+
+    qreal snapped(qreal v, qreal offset) const
+    {
+        const qreal first = std::round(v * m_ratio + offset - 0.5 * m_width);
+        return (first + 0.5 * m_width - offset) / m_ratio;
+    }
+
+    QTransform m_transform;
     qreal m_ratio;
     qreal m_width;
     bool m_bExact;

@@ -293,7 +293,7 @@ void QGridWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QLumoGridLines::DeviceSnap snap(devicePixelRatioF());
+    const QLumoGridLines::DeviceSnap snap(painter);
     const auto paintLines = [&] {
         snap.draw(&painter,
                   QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(),

@@ -579,11 +579,11 @@ void QMonitorView::paintEvent(QPaintEvent *event)
     const bool framed = m_pCurrentWidget && m_listVisibleWidgets.size() > 1;
     const QRectF frame =
         framed ? QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m) : QRectF();
-    const QLumoGridLines::DeviceSnap snap(devicePixelRatioF());
-    const QRectF snappedFrame = snap.at(frame);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QLumoGridLines::DeviceSnap snap(painter);
+    const QRectF snappedFrame = snap.at(frame);
     // One exposed rectangle at a time: while the cells paint themselves opaquely the exposed
     // region is the many strips of the gaps, and against such a clip the raster engine strokes
     // lines about ten times slower than against one rectangle. Each pixel still gets the lines

@@ -151,12 +151,15 @@ void tst_PopupScreens::popupInsideFieldScreen()
     const QString where = QStringLiteral("popup %1 for field %2 on %3")
                               .arg(rectText(popupRect), rectText(fieldRect), rectText(available));
     QVERIFY2(available.contains(popupRect), qPrintable(where));
-    // Below the field, sharing its last row, or above it, sharing its first row: at every
-    // place of these screens one of the two sides has room.
-    QVERIFY2(popupRect.top() == fieldRect.bottom() || popupRect.bottom() == fieldRect.top(),
-             qPrintable(where));
-    if (fieldRect.bottom() + popupRect.height() <= available.bottom())
+    // Below the field, sharing its last row, when there is room below; else above it, sharing
+    // its first row, when there is room above; with room on neither side (a small or scaled
+    // screen) anywhere inside the area.
+    const bool roomBelow = fieldRect.bottom() + popupRect.height() <= available.bottom();
+    const bool roomAbove = fieldRect.top() - popupRect.height() + 1 >= available.top();
+    if (roomBelow)
         QVERIFY2(popupRect.top() == fieldRect.bottom(), qPrintable(where));
+    else if (roomAbove)
+        QVERIFY2(popupRect.bottom() == fieldRect.top(), qPrintable(where));
     // Aligned with the field's leading edge unless that would leave the screen.
     const bool leading = direction == Qt::LeftToRight ? popupRect.left() == fieldRect.left()
                                                       : popupRect.right() == fieldRect.right();

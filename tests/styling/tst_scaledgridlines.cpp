@@ -72,6 +72,21 @@ QString blends(const QImage &image, QRgb colour)
     return QString();
 }
 
+// Checks for count lines of the given width in device pixels. The frame lines lie on the
+// widget's edges, which its own area may cut inside a device pixel where its origin falls
+// inside one; they keep at least one whole pixel.
+void checkLineWidths(const QList<int> &widths, int count, int width)
+{
+    QCOMPARE(int(widths.size()), count);
+    for (int i = 0; i < widths.size(); ++i) {
+        const bool frame = i == 0 || i == widths.size() - 1;
+        if (frame)
+            QVERIFY2(widths.at(i) >= 1 && widths.at(i) <= width, qPrintable(QString::number(i)));
+        else
+            QCOMPARE(widths.at(i), width);
+    }
+}
+
 QImage grabbed(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -106,10 +121,26 @@ void tst_ScaledGridLines::gridWidgetLines_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QSize>("size");
-    // The calendar's pages, and sizes whose cells end on every fraction of a pixel.
-    QTest::newRow("year and month page") << 3 << 4 << QSize(196, 168);
-    QTest::newRow("seven by six") << 6 << 7 << QSize(211, 150);
-    QTest::newRow("five by three") << 5 << 3 << QSize(101, 97);
+    QTest::addColumn<QPoint>("offset");
+    // The calendar's pages, and sizes whose cells end on every fraction of a pixel; each as a
+    // window and as a child at an odd place, whose origin may fall inside a device pixel.
+    const struct
+    {
+        const char *name;
+        int rows;
+        int columns;
+        QSize size;
+    } grids[] = {
+        { "year and month page", 3, 4, QSize(196, 168) },
+        { "seven by six", 6, 7, QSize(211, 150) },
+        { "five by three", 5, 3, QSize(101, 97) },
+    };
+    for (const auto &grid : grids) {
+        for (const QPoint &offset : { QPoint(0, 0), QPoint(1, 3) }) {
+            QTest::addRow("%s at %d,%d", grid.name, offset.x(), offset.y())
+                << grid.rows << grid.columns << grid.size << offset;
+        }
+    }
 }
 
 void tst_ScaledGridLines::gridWidgetLines()
@@ -117,26 +148,36 @@ void tst_ScaledGridLines::gridWidgetLines()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(QSize, size);
+    QFETCH(QPoint, offset);
 
-    QGridWidget grid(rows, columns, nullptr);
-    grid.setGridVisible(true);
-    grid.setBorderColor(QColor(Line));
-    grid.resize(size);
+    QWidget host;
+    host.resize(size + QSize(2 * offset.x(), 2 * offset.y()));
+    auto *grid = new QGridWidget(rows, columns, &host);
+    grid->setGridVisible(true);
+    grid->setBorderColor(QColor(Line));
+    grid->setGeometry(QRect(offset, size));
     // The focus frame is a cue of its own, not a grid line.
-    grid.setFocusPolicy(Qt::NoFocus);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    const QImage image = grabbed(&grid);
+    grid->setFocusPolicy(Qt::NoFocus);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage image = grabbed(&host);
     const QString blend = blends(image, Line);
     QVERIFY2(blend.isEmpty(), qPrintable(blend));
 
     // Every line is there, as wide as the scale rounded to whole device pixels: through the
     // middle of the last row and column, which are not current.
-    const int width = qMax(1, qRound(grid.devicePixelRatioF()));
-    const QList<int> across = runs(image, true, image.height() - image.height() / (2 * rows), Line);
-    QCOMPARE(across, QVector<int>(columns + 1, width).toList());
-    const QList<int> down = runs(image, false, image.width() - image.width() / (2 * columns), Line);
-    QCOMPARE(down, QVector<int>(rows + 1, width).toList());
+    const qreal ratio = grid->devicePixelRatioF();
+    const int width = qMax(1, qRound(ratio));
+    const QRectF last =
+        QRectF(grid->geometry())
+            .adjusted(0, size.height() * (1 - 1.0 / rows), -size.width() / (2.0 * columns), 0);
+    const QList<int> across = runs(image, true, qRound(last.center().y() * ratio), Line);
+    checkLineWidths(across, columns + 1, width);
+    const QRectF right =
+        QRectF(grid->geometry())
+            .adjusted(size.width() * (1 - 1.0 / columns), 0, 0, -size.height() / (2.0 * rows));
+    const QList<int> down = runs(image, false, qRound(right.center().x() * ratio), Line);
+    checkLineWidths(down, rows + 1, width);
 }
 
 void tst_ScaledGridLines::wallLines_data()
