@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace QLumoFitText {
 
 QString fitted(const QFontMetrics &metrics, int width, const QString &text,
@@ -30,13 +32,19 @@ QString fitted(const QFontMetrics &metrics, int width, const QString &text,
 
 QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimumPointSize)
 {
+    // Loading a font at each size tried is what fitting costs. The text's width grows about in
+    // step with the size, so one measure gives the size to take; a second pass corrects for
+    // hinting where that size is still too wide. Sizes stay on half points.
     QFont fitted = font;
     // A font given in pixels has no point size; it is scaled as points at the screen's
     // resolution would be, through QFontInfo.
     qreal size = QFontInfo(font).pointSizeF();
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > minimumPointSize) {
-        size = qMax(minimumPointSize, size - 0.5);
+    int advance = QFontMetrics(font).horizontalAdvance(text);
+    for (int pass = 0; pass < 2 && advance > width && size > minimumPointSize; ++pass) {
+        const qreal scaled = std::floor(2.0 * size * qMax(0, width) / advance) / 2.0;
+        size = qMax(minimumPointSize, qMin(scaled, size - 0.5));
         fitted.setPointSizeF(size);
+        advance = QFontMetrics(fitted).horizontalAdvance(text);
     }
     return fitted;
 }
