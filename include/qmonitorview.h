@@ -324,6 +324,9 @@ protected:
 private:
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
+    // showGridWidgets() without the repaint.
+    void placeGridWidgets(const QList<QRect> &rects);
+    QList<QRect> visibleCellRects() const;
     void clearGridWidgets(const QList<QWidget *> &staying);
     void setCellVisible(QWidget *cell, bool visible, bool staysOnWall);
     void showOneGridCurrentWidget();

@@ -37,8 +37,11 @@ void QLumoTheme::apply()
     if (!application)
         return;
     QString hostSheet = application->styleSheet();
-    if (!appliedSheet().isEmpty() && hostSheet.startsWith(appliedSheet()))
-        hostSheet.remove(0, appliedSheet().size());
+    // The host may have put rules of its own in front of the theme since: the theme is taken
+    // out wherever it stands, and the new one goes in front of everything the host has.
+    const int applied = appliedSheet().isEmpty() ? -1 : hostSheet.indexOf(appliedSheet());
+    if (applied >= 0)
+        hostSheet.remove(applied, appliedSheet().size());
     appliedSheet() = styleSheet(QApplication::palette()) + QLatin1Char('\n');
     application->setStyleSheet(appliedSheet() + hostSheet);
 }

@@ -21,8 +21,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QShowEvent>
 #include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -343,6 +345,12 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
 
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
+    placeGridWidgets(rects);
+    update();
+}
+
+void QMonitorView::placeGridWidgets(const QList<QRect> &rects)
+{
     const QList<QWidget *> shown = m_listVisibleWidgets;
     clearGridWidgets(m_listWidgets.mid(0, rects.size()));
     // Showing a cell lays out its parent's grid at once; with the layout off while the cells
@@ -360,7 +368,15 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     m_pGridLayout->setGeometry(rect());
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))
         setCurrentWidget(m_listVisibleWidgets.first());
-    update();
+}
+
+QList<QRect> QMonitorView::visibleCellRects() const
+{
+    QList<QRect> cells;
+    cells.reserve(m_listVisibleWidgets.size());
+    for (QWidget *cell : m_listVisibleWidgets)
+        cells.append(cell->geometry());
+    return cells;
 }
 
 void QMonitorView::clearGridWidgets(const QList<QWidget *> &staying)
@@ -413,8 +429,22 @@ QWidget *QMonitorView::widget(const QPoint &pos)
 
 void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 {
+    const QList<QRect> before = visibleCellRects();
     m_listWidgets.swapItemsAt(m_listWidgets.indexOf(to), m_listWidgets.indexOf(from));
-    showGridWidgets(m_listGridRects);
+    placeGridWidgets(m_listGridRects);
+    // The grid lines follow the cells' rectangles. Where those stayed (the usual case; cells
+    // of other minimum sizes may make the layout move its rows), only the two cells traded
+    // places and only the current frame may have moved with them: the wall repaints around the
+    // two cells and leaves every other pixel as it is.
+    if (visibleCellRects() != before) {
+        update();
+        return;
+    }
+    const int reach = qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
+    QRegion changed;
+    for (const QWidget *cell : { from, to })
+        changed += cell->geometry().adjusted(-reach, -reach, reach, reach);
+    update(changed);
 }
 
 void QMonitorView::mousePressEvent(QMouseEvent *event)
@@ -565,6 +595,8 @@ void QMonitorView::paintEvent(QPaintEvent *event)
             painter.drawRects(&frame, 1);
         }
     }
+    // Over the whole exposed region, not just its last rectangle.
+    painter.setClipping(false);
     paintFocusFrame(&painter);
 }
 

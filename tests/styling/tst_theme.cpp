@@ -25,6 +25,7 @@ private Q_SLOTS:
     void pagesFollowPalette();
     void popupStaysOpaque();
     void hostRulesOverrideTheme();
+    void applyingAgainReplacesTheTheme_data();
     void applyingAgainReplacesTheTheme();
 };
 
@@ -189,18 +190,34 @@ void tst_Theme::hostRulesOverrideTheme()
     QVERIFY(!last->icon().isNull());
 }
 
+void tst_Theme::applyingAgainReplacesTheTheme_data()
+{
+    // The host's rules before the first apply(), and those it puts in front of the sheet after.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inFront");
+    const QString rule = QStringLiteral("QLabel { color: rgb(1, 2, 3); }");
+    QTest::newRow("host rules after the theme") << rule << QString();
+    QTest::newRow("a host rule put in front") << QString() << rule;
+    QTest::newRow("rules on both sides")
+        << rule << QStringLiteral("QLineEdit { color: rgb(4, 5, 6); }");
+}
+
 void tst_Theme::applyingAgainReplacesTheTheme()
 {
-    const QString host = QStringLiteral("QLabel { color: rgb(1, 2, 3); }");
-    qApp->setStyleSheet(host);
+    QFETCH(QString, before);
+    QFETCH(QString, inFront);
+    qApp->setStyleSheet(before);
     QLumoTheme::apply();
+    if (!inFront.isEmpty())
+        qApp->setStyleSheet(inFront + QLatin1Char('\n') + qApp->styleSheet());
     QApplication::setPalette(darkPalette());
     QLumoTheme::apply();
     const QString sheet = qApp->styleSheet();
     QCOMPARE(sheet.count(QLatin1String("#qlumo_pagingbar_first")), 1);
     QVERIFY(sheet.contains(QLatin1String("icons/dark/")));
     QVERIFY(!sheet.contains(QLatin1String("icons/light/")));
-    QVERIFY(sheet.endsWith(host));
+    QVERIFY(sheet.endsWith(before));
+    QVERIFY(sheet.contains(inFront));
 }
 
 QTEST_MAIN(tst_Theme)
