@@ -105,6 +105,15 @@ void paintNow(QWidget *widget)
     QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
 }
 
+// Every deferred layout, move and paint done, as after a few event-loop passes.
+void settle(QWidget *widget)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        paintNow(widget);
+    }
+}
+
 QList<WId> surfaceIds(const QList<QWidget *> &cells)
 {
     QList<WId> ids;
@@ -181,7 +190,10 @@ void BenchMonitor::librarySwap()
     const QList<QWidget *> cells = wall.visibleWidgets();
     const QPoint from = centreOf(cells.at(0));
     const QPoint to = centreOf(cells.at(1));
+    // The wall is on the screen and the press's repaint done before the user drags.
+    settle(&wall);
     QTest::mousePress(&wall, Qt::LeftButton, Qt::NoModifier, from);
+    settle(&wall);
 
     auto *drag = new QDrag(&wall);
     auto *mimeData = new QMimeData;
@@ -217,6 +229,7 @@ void BenchMonitor::peerSwap()
     PeerWall wall;
     QVERIFY(showAndWait(&wall));
     wall.showCells(64);
+    settle(&wall);
 
     QBENCHMARK
     {
@@ -230,6 +243,7 @@ void BenchMonitor::peerPooledSwap()
 {
     PooledWall wall;
     QVERIFY(showAndWait(&wall));
+    settle(&wall);
 
     QBENCHMARK
     {

@@ -339,7 +339,8 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
         return;
     QWidget *previous = m_pCurrentWidget;
     m_pCurrentWidget = widget;
-    update();
+    // Only the frame moves: the wall repaints around the old and the new current cell.
+    update(previous ? aroundCells({ previous, widget }) : QRegion(rect()));
     Q_EMIT currentWidgetChanged(widget, previous);
 }
 
@@ -440,11 +441,17 @@ void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
         update();
         return;
     }
+    update(aroundCells({ from, to }));
+}
+
+// The cells with the lines and the frame that run through the gaps around them.
+QRegion QMonitorView::aroundCells(std::initializer_list<const QWidget *> cells) const
+{
     const int reach = qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
-    QRegion changed;
-    for (const QWidget *cell : { from, to })
-        changed += cell->geometry().adjusted(-reach, -reach, reach, reach);
-    update(changed);
+    QRegion region;
+    for (const QWidget *cell : cells)
+        region += cell->geometry().adjusted(-reach, -reach, reach, reach);
+    return region;
 }
 
 void QMonitorView::mousePressEvent(QMouseEvent *event)
