@@ -431,8 +431,30 @@ QWidget *QMonitorView::widget(const QPoint &pos)
 void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 {
     const QList<QRect> before = visibleCellRects();
+    const int fromCell = m_listVisibleWidgets.indexOf(from);
+    const int toCell = m_listVisibleWidgets.indexOf(to);
     m_listWidgets.swapItemsAt(m_listWidgets.indexOf(to), m_listWidgets.indexOf(from));
-    placeGridWidgets(m_listGridRects);
+    if (fromCell < 0 || toCell < 0 || m_listVisibleWidgets.size() != m_listGridRects.size()) {
+        placeGridWidgets(m_listGridRects);
+    } else {
+        // The layout as placeGridWidgets() leaves it, every cell's hide and show events
+        // included, without taking every other cell out of the grid and putting it back.
+        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+            setCellVisible(cell, false, true);
+        m_pGridLayout->setEnabled(false);
+        m_pGridLayout->removeWidget(from);
+        m_pGridLayout->removeWidget(to);
+        m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
+        for (int cell : { fromCell, toCell }) {
+            const QRect &r = m_listGridRects.at(cell);
+            m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
+                                     r.width());
+        }
+        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+            setCellVisible(cell, true, true);
+        m_pGridLayout->setEnabled(true);
+        m_pGridLayout->setGeometry(rect());
+    }
     // The grid lines follow the cells' rectangles. Where those stayed (the usual case; cells
     // of other minimum sizes may make the layout move its rows), only the two cells traded
     // places and only the current frame may have moved with them: the wall repaints around the
