@@ -29,12 +29,20 @@ struct ThemeState
 {
     bool applied = false;
     QString icons;
+    // One icon object for each file, shared by every widget that shows it.
+    QHash<QString, QIcon> loadedIcons;
 };
 
 ThemeState &themeState()
 {
     static ThemeState state;
     return state;
+}
+
+// Released with the application, not after it, like every other pixmap.
+void releaseIcons()
+{
+    themeState().loadedIcons.clear();
 }
 
 bool isDressed(const QWidget *widget)
@@ -68,7 +76,11 @@ void dressProperty(QWidget *part, const char *name, const QVariant &value)
 
 void dressIcon(QWidget *part, const QString &file)
 {
-    dressProperty(part, "icon", QIcon(themeState().icons + QLatin1Char('/') + file));
+    ThemeState &state = themeState();
+    auto icon = state.loadedIcons.find(file);
+    if (icon == state.loadedIcons.end())
+        icon = state.loadedIcons.insert(file, QIcon(state.icons + QLatin1Char('/') + file));
+    dressProperty(part, "icon", *icon);
 }
 
 void dressBold(QWidget *part)
@@ -217,6 +229,9 @@ void QLumoTheme::apply()
     forEachDressedWidget([](QWidget *widget) { forEachPart(widget, undressPart); });
     themeState().applied = true;
     themeState().icons = iconSet(QApplication::palette());
+    releaseIcons();
+    qRemovePostRoutine(releaseIcons);
+    qAddPostRoutine(releaseIcons);
     forEachDressedWidget(dressAll);
 }
 
@@ -225,6 +240,7 @@ void QLumoTheme::remove()
     if (!themeState().applied)
         return;
     themeState().applied = false;
+    releaseIcons();
     forEachDressedWidget([](QWidget *widget) {
         forEachPart(widget, undressPart);
         forEachPart(widget, repolish);
