@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QLumoFitText {
@@ -93,15 +94,28 @@ bool QLumoFitLabel::isPlainLine() const
 
 int QLumoFitLabel::neededForm() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    const QVector<int> &widths = formWidths();
     const int width = availableWidth();
-    if (metrics.horizontalAdvance(text()) <= width)
-        return 0;
-    for (int i = 0; i < m_listShorterForms.size(); ++i) {
-        if (metrics.horizontalAdvance(m_listShorterForms.at(i)) <= width)
-            return i + 1;
+    const auto fits = std::find_if(widths.cbegin(), widths.cend(),
+                                   [width](int needed) { return needed <= width; });
+    return int(fits - widths.cbegin());
+}
+
+const QVector<int> &QLumoFitLabel::formWidths() const
+{
+    if (m_listFormWidths.isEmpty() || m_strMeasured != text() ||
+        m_listMeasuredForms != m_listShorterForms || m_fontMeasured != font() ||
+        m_nMeasuredDpi != logicalDpiX()) {
+        const QFontMetrics metrics = fontMetrics();
+        m_fontMeasured = font();
+        m_nMeasuredDpi = logicalDpiX();
+        m_strMeasured = text();
+        m_listMeasuredForms = m_listShorterForms;
+        m_listFormWidths = { metrics.horizontalAdvance(text()) };
+        for (const QString &form : m_listShorterForms)
+            m_listFormWidths.append(metrics.horizontalAdvance(form));
     }
-    return m_listShorterForms.size() + 1;
+    return m_listFormWidths;
 }
 
 void QLumoFitLabel::paintEvent(QPaintEvent *event)
