@@ -116,7 +116,7 @@ void dressPart(QWidget *part)
         !part->inherits("QSelectCalendarWidget"))
         return;
     const QPalette palette = part->palette();
-    static const QHash<QString, QString> pagingIcons {
+    static const QHash<QString, QString> partIcons {
         { QStringLiteral("qlumo_pagingbar_first"), QStringLiteral("first.svg") },
         { QStringLiteral("qlumo_pagingbar_previous"), QStringLiteral("previous.svg") },
         { QStringLiteral("qlumo_pagingbar_next"), QStringLiteral("next.svg") },
@@ -124,11 +124,11 @@ void dressPart(QWidget *part)
         { QStringLiteral("qlumo_calendar_previous"), QStringLiteral("left.svg") },
         { QStringLiteral("qlumo_calendar_next"), QStringLiteral("right.svg") },
     };
-    if (pagingIcons.contains(name))
-        dressIcon(part, pagingIcons.value(name));
+    if (partIcons.contains(name))
+        dressIcon(part, partIcons.value(name));
     if (name.startsWith(QLatin1String("qlumo_calendar_")) && part->inherits("QPushButton")) {
         dressProperty(part, "flat", true);
-        if (!pagingIcons.contains(name))
+        if (!partIcons.contains(name))
             dressBold(part);
     } else if (part->inherits("QSelectCalendarWidget")) {
         dressBackground(part, palette.color(QPalette::Base));
