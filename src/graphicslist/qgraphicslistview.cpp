@@ -910,11 +910,8 @@ void QGraphicsListView::releaseSceneItems(QGraphicsScene *scene)
     const QList<QGraphicsItem *> held = scene->items();
     const QSet<QGraphicsItem *> inScene(held.cbegin(), held.cend());
     for (QGraphicsItem *item : std::as_const(m_listItems)) {
-        if (inScene.contains(item) && item->scene() == scene) {
-            if (item->isSelected())
-                m_setOffPageSelected.insert(item);
+        if (inScene.contains(item) && item->scene() == scene)
             scene->removeItem(item);
-        }
     }
     for (QGraphicsItem *item : std::as_const(m_listDeferredItems)) {
         if (inScene.contains(item))
