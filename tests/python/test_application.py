@@ -21,6 +21,19 @@ class ThemeTest(unittest.TestCase):
         self.assertIsInstance(sheet, str)
         self.assertTrue(sheet)
 
+    def test_apply_and_remove_dress_only_the_library(self):
+        bar = lumo.QPageNumberBar()
+        bar.setRecordCount(30)
+        bar.resize(500, 40)
+        plain = bar.grab().toImage()
+        lumo.QLumoTheme.apply()
+        try:
+            self.assertEqual(app.styleSheet(), "")
+            self.assertNotEqual(bar.grab().toImage(), plain)
+        finally:
+            lumo.QLumoTheme.remove()
+        self.assertEqual(bar.grab().toImage(), plain)
+
 
 if __name__ == "__main__":
     unittest.main()
