@@ -485,7 +485,7 @@ void QGraphicsListView::focusOutEvent(QFocusEvent *event)
 void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawForeground(painter, rect);
-    if (!hasFocus())
+    if (!QLumoFocus::showsCue(this))
         return;
     // Around the current item, or around the view when the page has none. An item may reach
     // far past the view (up to the int limits): its frame is cut to just outside the view, so
@@ -498,7 +498,8 @@ void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
                     .intersected(visible.adjusted(-4, -4, 4, 4));
     }
     if (!frame.isEmpty())
-        QLumoFocus::paintFocusFrame(painter, frame.toAlignedRect(),
+        QLumoFocus::paintFocusFrame(painter, this, frame.toAlignedRect(),
+                                    palette().color(viewport()->backgroundRole()),
                                     palette().color(QPalette::Highlight));
 }
 
