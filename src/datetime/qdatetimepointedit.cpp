@@ -119,9 +119,26 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
 
 void QDateTimePointEdit::keyPressEvent(QKeyEvent *event)
 {
+    // As QAbstractSpinBox: arrows step one unit of the edit mode, PageUp and PageDown ten.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const int step = event->key() == Qt::Key_Up ? 1 : -1;
+    int step = 0;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up:
+        step = 1;
+        break;
+    case Qt::Key_Down:
+        step = -1;
+        break;
+    case Qt::Key_PageUp:
+        step = 10;
+        break;
+    case Qt::Key_PageDown:
+        step = -10;
+        break;
+    default:
+        break;
+    }
+    if (step != 0) {
         setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), step));
     } else if (QPopupBoxKeys::opensPopup(event)) {
         showPopup();
