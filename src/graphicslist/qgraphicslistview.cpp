@@ -4,6 +4,7 @@
 #include "qgraphicslistview.h"
 
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
+#include "graphicslist/qgraphicsselectstep_p.h"
 #include "qlumofocus_p.h"
 
 #include <QBrush>
@@ -30,6 +31,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -515,12 +517,18 @@ QGraphicsProxyWidget *QGraphicsListView::createGraphicsProxyWidget() const
 
 void QGraphicsListView::refreshCurrentPage()
 {
+    const QGraphicsSelectStep step(m_pSelectScene);
     clearSceneItems();
     relayout(PageFill::All);
 }
 
 void QGraphicsListView::relayout(PageFill fill)
 {
+    // Only filling the page changes the scene's selection; the plain relayout on the path of
+    // every addItem() stays free of the step.
+    std::optional<QGraphicsSelectStep> step;
+    if (fill != PageFill::None)
+        step.emplace(m_pSelectScene);
     int first = -1;
     int last = -1;
     updateItemsPos(first, last);
@@ -528,7 +536,9 @@ void QGraphicsListView::relayout(PageFill fill)
         (fill == PageFill::All ||
          (fill == PageFill::IfSceneEmpty && m_pSelectScene && m_pSelectScene->items().isEmpty())))
         addPageItems(first, last);
-    reportPaging();
+    // The selection the page brings is reported before the paging signals, as its changes
+    // came before them.
+    QGraphicsSelectStep::signal(m_pSelectScene, [this] { reportPaging(); });
 }
 
 void QGraphicsListView::clearSceneItems()

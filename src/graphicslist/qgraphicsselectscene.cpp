@@ -5,6 +5,8 @@
 
 #include "qgraphicslistview.h"
 
+#include "graphicslist/qgraphicsselectstep_p.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsItem>
@@ -12,7 +14,6 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QSet>
 #include <QTransform>
 #include <QVariant>
@@ -32,116 +33,9 @@ quint64 nextCurrentItemMark()
     return ++lastMark;
 }
 
-// Qt emits selectionChanged() for each call that selects or deselects, and the scene's steps
-// (a press, a move, a release, a double-click, a key, a mode or current-item change) make
-// several, some of which pass through selections that the step does not end with. While a
-// step runs the scene's signals wait; the step reports the selection once, if it differs from
-// the one before. A signal that the step emits in between (the current item, a double-click, a
-// focus item that Qt's press handler set) goes out at its place, after the selection so far.
-class SelectionStep
-{
-public:
-    explicit SelectionStep(QGraphicsSelectScene *scene)
-        : m_pScene(scene), m_pOuter(activeStep), m_bOwner(!find(scene))
-    {
-        if (!m_bOwner)
-            return;
-        activeStep = this;
-        m_bWasBlocked = scene->blockSignals(true);
-        rebase();
-    }
-    ~SelectionStep()
-    {
-        if (!m_bOwner)
-            return;
-        activeStep = m_pOuter;
-        if (!m_pScene)
-            return;
-        report();
-        m_pScene->blockSignals(m_bWasBlocked);
-    }
-    SelectionStep(const SelectionStep &) = delete;
-    SelectionStep &operator=(const SelectionStep &) = delete;
-
-    // Emits through emitSignal at once, after reporting the selection so far.
-    template<typename Emit> static void signal(QGraphicsSelectScene *scene, Emit emitSignal)
-    {
-        SelectionStep *step = find(scene);
-        if (!step) {
-            emitSignal();
-            return;
-        }
-        step->report();
-        if (!step->m_pScene)
-            return;
-        scene->blockSignals(step->m_bWasBlocked);
-        emitSignal();
-        if (!step->m_pScene)
-            return;
-        scene->blockSignals(true);
-        step->rebase();
-    }
-
-private:
-    static SelectionStep *find(const QGraphicsSelectScene *scene)
-    {
-        for (SelectionStep *step = activeStep; step; step = step->m_pOuter) {
-            if (step->m_pScene == scene)
-                return step;
-        }
-        return nullptr;
-    }
-
-    static QSet<QGraphicsItem *> selectionOf(QGraphicsScene *scene)
-    {
-        const QList<QGraphicsItem *> selected = scene->selectedItems();
-        return QSet<QGraphicsItem *>(selected.cbegin(), selected.cend());
-    }
-
-    void rebase()
-    {
-        m_setSelection = selectionOf(m_pScene);
-        m_pFocusItem = m_pScene->focusItem();
-    }
-
-    // A listener may delete the scene: the step then ends without touching it.
-    void report()
-    {
-        if (m_bWasBlocked) {
-            rebase();
-            return;
-        }
-        QGraphicsItem *focus = m_pScene->focusItem();
-        QSet<QGraphicsItem *> selection = selectionOf(m_pScene);
-        const bool focusMoved = focus != m_pFocusItem;
-        const bool selectionChanged = selection != m_setSelection;
-        QGraphicsItem *previousFocus = m_pFocusItem;
-        m_pFocusItem = focus;
-        m_setSelection = std::move(selection);
-        if (!focusMoved && !selectionChanged)
-            return;
-        m_pScene->blockSignals(false);
-        if (focusMoved)
-            Q_EMIT m_pScene->focusItemChanged(focus, previousFocus, Qt::MouseFocusReason);
-        if (selectionChanged && m_pScene)
-            Q_EMIT m_pScene->selectionChanged();
-        if (m_pScene)
-            m_pScene->blockSignals(true);
-    }
-
-    static SelectionStep *activeStep;
-
-    QPointer<QGraphicsSelectScene> m_pScene;
-    SelectionStep *m_pOuter;
-    bool m_bOwner;
-    bool m_bWasBlocked = false;
-    QSet<QGraphicsItem *> m_setSelection;
-    QGraphicsItem *m_pFocusItem = nullptr;
-};
-
-SelectionStep *SelectionStep::activeStep = nullptr;
-
 } // namespace
+
+QGraphicsSelectStep *QGraphicsSelectStep::activeStep = nullptr;
 
 QGraphicsSelectScene::QGraphicsSelectScene(QObject *parent)
     : QGraphicsScene(parent),
@@ -171,7 +65,7 @@ QGraphicsSelectScene::SelectionMode QGraphicsSelectScene::selectionMode()
 
 void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     m_eSelectionMode = mode;
     switch (mode) {
     case NoSelection:
@@ -188,7 +82,8 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
         clearSelection();
         if (QGraphicsItem *previous = currentItem()) {
             makeCurrent(nullptr);
-            SelectionStep::signal(this, [&] { Q_EMIT currentItemChanged(nullptr, previous); });
+            QGraphicsSelectStep::signal(this,
+                                        [&] { Q_EMIT currentItemChanged(nullptr, previous); });
         }
         break;
     }
@@ -204,7 +99,7 @@ QGraphicsItem *QGraphicsSelectScene::currentItem()
 
 void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     QGraphicsItem *previous = currentItem();
     if (item == previous)
         return;
@@ -224,7 +119,7 @@ void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
     if (item)
         item->setSelected(true);
     makeCurrent(item);
-    SelectionStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
+    QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
 }
 
 void QGraphicsSelectScene::selectItems(QList<QGraphicsItem *> &items)
@@ -237,7 +132,7 @@ void QGraphicsSelectScene::selectItems(QList<QGraphicsItem *> &items)
 
 void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     if (m_eSelectionMode == SingleSelection || m_eSelectionMode == MultiSelection ||
         m_eSelectionMode == ExtendedSelection) {
         m_listSavedSelection = selectedItems();
@@ -271,7 +166,7 @@ void QGraphicsSelectScene::pressSingle(QGraphicsItem *item)
         m_nPressState = PressIdle;
         item->setSelected(true);
         makeCurrent(item);
-        SelectionStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
     } else {
         selectItems(m_listSavedSelection);
     }
@@ -325,7 +220,7 @@ void QGraphicsSelectScene::pressExtended(QGraphicsItem *item, Qt::KeyboardModifi
 
 void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     QGraphicsScene::mouseMoveEvent(event);
     if (event->buttons() != Qt::LeftButton)
         return;
@@ -349,7 +244,7 @@ void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     // Qt's item release handler selects or toggles the grabbed item on its own; a release
     // that the rules below leave alone must not change the selection.
     const QList<QGraphicsItem *> selectionBefore = selectedItems();
@@ -396,13 +291,13 @@ void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsSelectScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     QList<QGraphicsItem *> selection = selectedItems();
     QGraphicsScene::mouseDoubleClickEvent(event);
     clearSelection();
     selectItems(selection);
     if (QGraphicsItem *item = itemAt(event->lastScenePos(), QTransform()))
-        SelectionStep::signal(this, [&] { Q_EMIT itemDoubleClicked(item); });
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT itemDoubleClicked(item); });
 }
 
 void QGraphicsSelectScene::drawForeground(QPainter *painter, const QRectF &rect)
@@ -551,7 +446,7 @@ void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
                                                 Qt::KeyboardModifiers modifiers)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     if (!item || item == currentItem())
         return;
     switch (m_eSelectionMode) {
@@ -592,7 +487,7 @@ void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
 // Space: a click (Ctrl-click in extended selection) on the current item.
 void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers)
 {
-    const SelectionStep step(this);
+    const QGraphicsSelectStep step(this);
     if (!currentItem())
         return;
     const bool toggle = m_eSelectionMode == MultiSelection ||
@@ -609,7 +504,7 @@ void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifier
 void QGraphicsSelectScene::activateCurrentItemByKey()
 {
     if (currentItem())
-        SelectionStep::signal(this, [&] { Q_EMIT itemDoubleClicked(m_pCurrentItem); });
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT itemDoubleClicked(m_pCurrentItem); });
 }
 
 // Items keep their selection while another page is shown: the keys, which cross pages,
@@ -630,5 +525,5 @@ void QGraphicsSelectScene::setCurrentItemByKey(QGraphicsItem *item)
 {
     QGraphicsItem *previous = currentItem();
     makeCurrent(item);
-    SelectionStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
+    QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
 }
