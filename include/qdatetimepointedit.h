@@ -117,11 +117,18 @@ private Q_SLOTS:
     void showDateTimePoint();
 
 private:
+    template<typename Change> void deferLabel(Change change);
+
+private:
     QDateTimePointPopup *m_pDateTimePointPopup;
     QDateTime m_dateTimePoint;
     QString m_strDisplayFormat;
     // The value last reported by dateTimePointChanged().
     QDateTime m_dateTimeSignalled;
+    // While one of the editor's calls changes the popup, the label waits (deferred) and notes
+    // that a change arrived (stale).
+    bool m_bLabelDeferred;
+    bool m_bLabelStale;
 };
 
 #endif // QDATETIMEPOINTEDIT_H
