@@ -174,6 +174,8 @@ private:
     QGridWidget *shownGridPage() const;
     void updateFocusMark();
 
+    friend class QSelectCalendarWidgetAccessible;
+
 private Q_SLOTS:
     void changeYear();
     void changeMonth();
