@@ -322,6 +322,8 @@ protected:
     virtual QWidget *createMonitorWidget(QWidget *parent);
 
 private:
+    friend class QMonitorWidgetAccessible;
+
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
     void clearGridWidgets(const QList<QWidget *> &staying);

@@ -51,7 +51,7 @@ def find_app(name, seconds=10):
 
 
 class Events:
-    TYPES = ["focus:", "object:state-changed:focused"]
+    TYPES = ["focus:", "object:property-change:accessible-description"]
 
     def __init__(self):
         self.seen = []
@@ -59,10 +59,10 @@ class Events:
             pyatspi.Registry.registerEventListener(self.record, kind)
 
     def record(self, event):
-        if event.type != "focus:":
-            return
         source = event.source
         self.seen.append({
+            "type": event.type,
+            "description": source.description,
             "role": source.getRoleName(),
             "name": source.name,
             "showing": source.getState().contains(pyatspi.STATE_SHOWING),
@@ -116,7 +116,7 @@ def main(client_path):
             if client.stdout.readline().strip() != "done":
                 raise RuntimeError("the client did not answer " + command)
             events.pump(0.5)
-            return list(events.seen)
+            return [event for event in events.seen if event["type"] == "focus:"]
 
         window = app.getChildAtIndex(0)
         calendar = window.getChildAtIndex(0)
@@ -158,6 +158,15 @@ def main(client_path):
         focus = act("key point_field Escape")
         check(focus and focus[-1]["name"] == "point field",
               "Escape gives the focus back to the field")
+
+        def described():
+            return [(event["name"], event["description"]) for event in events.seen
+                    if event["type"] == "object:property-change:accessible-description"]
+        act("key wall Return")
+        check(described() == [("Cell 1", "Enlarged")],
+              "the wall announces enlarging (%s)" % described())
+        act("key wall Return")
+        check(described() == [("Cell 1", "")], "the wall announces restoring (%s)" % described())
     finally:
         client.stdin.close()
         client.wait(timeout=10)

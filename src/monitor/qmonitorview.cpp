@@ -483,6 +483,7 @@ void QMonitorView::toggleCurrentWidgetAlone()
         showGridWidgets(m_listGridRects);
     else
         showOneGridCurrentWidget();
+    QMonitorWidgetAccessible::notifyShownAlone(this);
 }
 
 // The cell next to the current one on the side of the arrow key, by the grid's cells: of the
