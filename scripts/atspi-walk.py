@@ -51,7 +51,8 @@ def find_app(name, seconds=10):
 
 
 class Events:
-    TYPES = ["focus:", "object:property-change:accessible-description"]
+    TYPES = ["focus:", "object:property-change:accessible-description",
+             "object:state-changed:selected"]
 
     def __init__(self):
         self.seen = []
@@ -162,6 +163,17 @@ def main(client_path):
         def described():
             return [(event["name"], event["description"]) for event in events.seen
                     if event["type"] == "object:property-change:accessible-description"]
+        def selected():
+            return [(event["role"], event["showing"]) for event in events.seen
+                    if event["type"] == "object:state-changed:selected"]
+        act("focus list")
+        act("key list Down")
+        check(selected() == [("list item", True)],
+              "a key that selects a list item sends its selection event (%s)" % selected())
+        act("key list PgDown")
+        check(("list", "Page 2 of 3") in described(),
+              "the list's description follows a page flip (%s)" % described())
+
         act("key wall Return")
         check(described() == [("Cell 1", "Enlarged")],
               "the wall announces enlarging (%s)" % described())
