@@ -4,6 +4,7 @@
 #include <QDateTimePointEdit>
 #include <QDateTimePointPopup>
 #include <QDateTimeSectionEdit>
+#include <QDateTimeSectionPopup>
 #include <QDropDownPopup>
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void dateTimeFieldsAreComboBoxes();
     void pointEditorShowsEachChangeOnce_data();
     void pointEditorShowsEachChangeOnce();
+    void sectionEditorShowsEachChangeOnce_data();
+    void sectionEditorShowsEachChangeOnce();
 };
 
 void tst_Accessibility::initTestCase()
@@ -463,6 +466,54 @@ void tst_Accessibility::pointEditorShowsEachChangeOnce()
     QCOMPARE(written.size(), 1);
     QVERIFY2(written.first().startsWith(value.toString(QStringLiteral("yyyy-MM-dd HH"))),
              qPrintable(written.first()));
+}
+
+void tst_Accessibility::sectionEditorShowsEachChangeOnce_data()
+{
+    QTest::addColumn<QDateTime>("begin");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<bool>("changes");
+
+    // The popup emits once per call that changes the range, and the editor with it, once, with
+    // the range the call ends with; its label and value event follow once.
+    const QDateTime begin(QDate(2024, 5, 15), QTime(10, 30));
+    const QDateTime end(QDate(2024, 5, 20), QTime(18, 0));
+    QTest::newRow("new day and time at both ends")
+        << QDateTime(QDate(2024, 6, 1), QTime(8, 5)) << QDateTime(QDate(2024, 6, 9), QTime(9, 15))
+        << true;
+    QTest::newRow("a new begin") << QDateTime(QDate(2024, 5, 1), QTime(8, 5)) << end << true;
+    QTest::newRow("a new end") << begin << QDateTime(QDate(2024, 7, 2), QTime(0, 0)) << true;
+    QTest::newRow("the same range") << begin << end << false;
+}
+
+void tst_Accessibility::sectionEditorShowsEachChangeOnce()
+{
+    QFETCH(QDateTime, begin);
+    QFETCH(QDateTime, end);
+    QFETCH(bool, changes);
+
+    QDateTimeSectionEdit edit;
+    edit.setEditMode(6);
+    edit.setDateTimeSection(QDateTime(QDate(2024, 5, 15), QTime(10, 30)),
+                            QDateTime(QDate(2024, 5, 20), QTime(18, 0)));
+    edit.resize(300, 30);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    using Range = QPair<QDateTime, QDateTime>;
+    QList<Range> reported;
+    connect(&edit, &QDateTimeSectionEdit::dateTimeSectionChanged, &edit, [&] {
+        reported.append({ edit.beginDateTime(), edit.endDateTime() });
+    });
+    int relayed = 0;
+    connect(edit.findChild<QDateTimeSectionPopup *>(),
+            &QDateTimeSectionPopup::dateTimeSectionChanged, &edit, [&] { ++relayed; });
+    seenEvents().clear();
+
+    edit.setDateTimeSection(begin, end);
+    const QList<Range> expected = changes ? QList<Range> { Range(begin, end) } : QList<Range>();
+    QCOMPARE(reported, expected);
+    QCOMPARE(relayed, changes ? 1 : 0);
+    QCOMPARE(countEvents(QAccessible::ValueChanged, &edit), changes ? 1 : 0);
 }
 
 QTEST_MAIN(tst_Accessibility)
