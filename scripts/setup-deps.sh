@@ -41,6 +41,8 @@ packages=(
     # The Python module: sip's build tools, PyQt's .sip files and Python's headers.
     sip-tools python3-sipbuild python3-pyqtbuild python3-dev
     python3-pyqt5 pyqt5-dev
+    # The accessibility bus walk: a session bus, the bus and its registry, and pyatspi.
+    dbus at-spi2-core python3-pyatspi
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
