@@ -35,6 +35,11 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
+    # serve RTSP from GStreamer's server through the system's Python.
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+    python3-gi python3-gst-1.0 gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
