@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -18,6 +21,8 @@ QLumoVideoDecoder::QLumoVideoDecoder()
 QLumoVideoDecoder::~QLumoVideoDecoder()
 {
     sws_freeContext(m_pScaler);
+    sws_freeContext(m_pConverter);
+    av_frame_free(&m_pScaled);
     avcodec_free_context(&m_pCodec);
     avformat_close_input(&m_pFormat);
     av_packet_free(&m_pPacket);
@@ -133,17 +138,63 @@ QImage QLumoVideoDecoder::convert(const QSize &size)
 {
     const int width = size.isValid() ? size.width() : m_pFrame->width;
     const int height = size.isValid() ? size.height() : m_pFrame->height;
-    // The scaler is made again only when the stream's or the target's size changes.
-    m_pScaler = sws_getCachedContext(
-        m_pScaler, m_pFrame->width, m_pFrame->height, AVPixelFormat(m_pFrame->format), width,
-        height, AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_pScaler)
+    // A cell is mostly far smaller than the picture. The scaler's cost grows with the lines it
+    // reads, so it is given every step-th line only (each plane's line size times step), as
+    // many as the cell has or more, and scales the rest of the way itself.
+    const int step = std::max(1, m_pFrame->height / std::max(1, height));
+    const int sourceHeight = m_pFrame->height / step;
+    int strides[AV_NUM_DATA_POINTERS] = {};
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
+        strides[plane] = m_pFrame->linesize[plane] * step;
+    // Scaling stays in the picture's own format, where the scaler's planar paths are fast; the
+    // colour conversion then runs unscaled at the cell's size. That conversion has its fast
+    // path for widths in multiples of 16 only, so it converts a few columns more, from the
+    // padding of the scaled picture into the padding of the image's lines.
+    const AVPixelFormat format = AVPixelFormat(m_pFrame->format);
+    const int paddedWidth = (width + 15) & ~15;
+    m_pScaler = sws_getCachedContext(m_pScaler, m_pFrame->width, sourceHeight, format, width,
+                                     height, format, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    m_pConverter =
+        sws_getCachedContext(m_pConverter, paddedWidth, height, format, paddedWidth, height,
+                             AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!m_pScaler || !m_pConverter || !scaledFrame(paddedWidth, height, format))
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
-    const int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
-    sws_scale(m_pScaler, m_pFrame->data, m_pFrame->linesize, 0, m_pFrame->height, planes, strides);
-    return image;
+    sws_scale(m_pScaler, m_pFrame->data, strides, 0, sourceHeight, m_pScaled->data,
+              m_pScaled->linesize);
+    auto *lines = new QImage(paddedWidth, height, QImage::Format_RGB32);
+    if (lines->isNull()) {
+        delete lines;
+        return QImage();
+    }
+    uint8_t *planes[4] = { lines->bits(), nullptr, nullptr, nullptr };
+    const int imageStrides[4] = { int(lines->bytesPerLine()), 0, 0, 0 };
+    sws_scale(m_pConverter, m_pScaled->data, m_pScaled->linesize, 0, height, planes, imageStrides);
+    // The image shows the cell's width of the padded lines and frees them with its last copy.
+    return QImage(
+        lines->bits(), width, height, lines->bytesPerLine(), QImage::Format_RGB32,
+        [](void *image) { delete static_cast<QImage *>(image); }, lines);
+}
+
+bool QLumoVideoDecoder::scaledFrame(int width, int height, AVPixelFormat format)
+{
+    if (m_pScaled && m_pScaled->width == width && m_pScaled->height == height &&
+        m_pScaled->format == format)
+        return true;
+    av_frame_free(&m_pScaled);
+    m_pScaled = av_frame_alloc();
+    if (!m_pScaled)
+        return false;
+    m_pScaled->width = width;
+    m_pScaled->height = height;
+    m_pScaled->format = format;
+    if (av_frame_get_buffer(m_pScaled, 0) < 0) {
+        av_frame_free(&m_pScaled);
+        return false;
+    }
+    // The padding columns are converted too: they hold black, not whatever memory held.
+    ptrdiff_t linesizes[4] = {};
+    for (int plane = 0; plane < 4; ++plane)
+        linesizes[plane] = m_pScaled->linesize[plane];
+    av_image_fill_black(m_pScaled->data, linesizes, format, AVCOL_RANGE_MPEG, width, height);
+    return true;
 }

@@ -16,6 +16,10 @@
 #include <QSize>
 #include <QString>
 
+extern "C" {
+#include <libavutil/pixfmt.h>
+}
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -54,11 +58,16 @@ public:
     static QString errorText(int error);
 
 private:
+    // The picture scaled to the cell, in its own format, width columns wide with padding.
+    bool scaledFrame(int width, int height, AVPixelFormat format);
+
     AVFormatContext *m_pFormat = nullptr;
     AVCodecContext *m_pCodec = nullptr;
     AVFrame *m_pFrame = nullptr;
     AVPacket *m_pPacket = nullptr;
     SwsContext *m_pScaler = nullptr;
+    SwsContext *m_pConverter = nullptr;
+    AVFrame *m_pScaled = nullptr;
     int m_nStream = -1;
     bool m_bDraining = false;
 };
