@@ -194,8 +194,12 @@ install_package() {
 package_consumer() {
     local major=$1 consumer=$2
     rm -rf "$consumer"
+    # A build with the Video component installs it, and its consumer must find it.
+    local video=OFF build_dir="$build_root/normal"
+    [ "$major" = 6 ] && build_dir="$build_root/qt6"
+    [ -d "$build_dir/src/video" ] && video=ON
     cmake -S "$root/tests/package" -B "$consumer" -DQT_MAJOR_VERSION="$major" \
-        -DCMAKE_PREFIX_PATH="$stage" >/dev/null &&
+        -DCMAKE_PREFIX_PATH="$stage" -DQLUMOCONTROL_EXPECT_VIDEO="$video" >/dev/null &&
         cmake --build "$consumer" -j "$jobs" &&
         LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
             ctest --test-dir "$consumer" --output-on-failure 2>&1 | tee "$consumer/ctest.log"
