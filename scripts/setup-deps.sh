@@ -40,6 +40,8 @@ packages=(
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
     python3-gi python3-gst-1.0 gir1.2-gst-rtsp-server-1.0
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+    # bench_video's Qt Multimedia peer (the benchmark is not run by the test script).
+    qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-libav
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
