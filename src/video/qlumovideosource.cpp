@@ -7,6 +7,8 @@
 #include "qlumovideosource_p.h"
 #include "qlumovideourl_p.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 extern "C" {
@@ -36,7 +38,15 @@ qint64 microsecondsNow()
 
 } // namespace
 
-QLumoVideoSourcePrivate::QLumoVideoSourcePrivate(QLumoVideoSource *owner) : q(owner) { }
+QLumoVideoSourcePrivate::QLumoVideoSourcePrivate(QLumoVideoSource *owner)
+    : q(owner), m_notifier(this)
+{
+}
+
+void QLumoVideoSourceNotifier::customEvent(QEvent *)
+{
+    d->deliver();
+}
 
 void QLumoVideoSourcePrivate::requestStop()
 {
@@ -54,32 +64,52 @@ void QLumoVideoSourcePrivate::halt()
     if (m_thread.joinable())
         m_thread.join();
     m_bStop = false;
-    // What the finished worker posted and the event loop has not delivered yet is ignored.
+    // What the finished worker queued and the GUI thread has not taken yet is ignored.
     ++m_nGeneration;
     const std::lock_guard<std::mutex> lock(m_mutex);
+    m_listUpdates.clear();
     m_imagePending = QImage();
-    m_bPendingPosted = false;
+    m_bFrameQueued = false;
 }
 
-void QLumoVideoSourcePrivate::applyState(quint64 generation, QLumoVideoSource::State state,
-                                         const QString &error)
+void QLumoVideoSourcePrivate::deliver()
 {
-    if (generation != m_nGeneration || (state == m_eState && error == m_strError))
+    std::vector<Update> updates;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        updates.swap(m_listUpdates);
+    }
+    // A listener may delete the source, or stop and start it.
+    const QPointer<QLumoVideoSource> guard(q);
+    const quint64 generation = m_nGeneration;
+    for (const Update &update : updates) {
+        if (!guard || generation != m_nGeneration)
+            return;
+        if (update.generation != generation)
+            continue;
+        if (update.frame)
+            takeFrame();
+        else
+            applyState(update.state, update.error);
+    }
+}
+
+void QLumoVideoSourcePrivate::applyState(QLumoVideoSource::State state, const QString &error)
+{
+    if (state == m_eState && error == m_strError)
         return;
     m_eState = state;
     m_strError = error;
     Q_EMIT q->stateChanged();
 }
 
-void QLumoVideoSourcePrivate::takeFrame(quint64 generation)
+void QLumoVideoSourcePrivate::takeFrame()
 {
-    if (generation != m_nGeneration)
-        return;
     QImage image;
     qint64 decodeTime = 0;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_bPendingPosted = false;
+        m_bFrameQueued = false;
         if (m_imagePending.isNull())
             return;
         image.swap(m_imagePending);
@@ -91,12 +121,19 @@ void QLumoVideoSourcePrivate::takeFrame(quint64 generation)
     Q_EMIT q->frameChanged();
 }
 
+void QLumoVideoSourcePrivate::queue(Update update)
+{
+    const bool wake = m_listUpdates.empty();
+    m_listUpdates.push_back(std::move(update));
+    if (wake)
+        QCoreApplication::postEvent(&m_notifier, new QEvent(QEvent::User));
+}
+
 void QLumoVideoSourcePrivate::post(quint64 generation, QLumoVideoSource::State state,
                                    const QString &error)
 {
-    QMetaObject::invokeMethod(
-        q, [this, generation, state, error] { applyState(generation, state, error); },
-        Qt::QueuedConnection);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    queue({ generation, false, state, error });
 }
 
 void QLumoVideoSourcePrivate::hand(quint64 generation, QLumoVideoDecoder &decoder)
@@ -112,7 +149,6 @@ void QLumoVideoSourcePrivate::hand(quint64 generation, QLumoVideoDecoder &decode
     if (image.isNull())
         return;
     const qint64 decodeTime = microsecondsNow();
-    bool wake = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         // The GUI thread has not taken the previous frame: the newer one replaces it.
@@ -120,15 +156,12 @@ void QLumoVideoSourcePrivate::hand(quint64 generation, QLumoVideoDecoder &decode
             ++m_nDropped;
         m_imagePending.swap(image);
         m_nPendingDecodeTime = decodeTime;
-        wake = !m_bPendingPosted;
-        m_bPendingPosted = true;
+        if (!m_bFrameQueued) {
+            m_bFrameQueued = true;
+            queue({ generation, true, QLumoVideoSource::Stopped, QString() });
+        }
     }
     // The replaced frame is released here, outside the lock.
-    image = QImage();
-    if (wake) {
-        QMetaObject::invokeMethod(
-            q, [this, generation] { takeFrame(generation); }, Qt::QueuedConnection);
-    }
 }
 
 bool QLumoVideoSourcePrivate::sleepUntil(Clock::time_point time)

@@ -14,13 +14,33 @@
 
 #include "qlumovideosource.h"
 
+#include <QObject>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class QLumoVideoDecoder;
+class QLumoVideoSourcePrivate;
+
+// Wakes the GUI thread for what the worker queued. The wake-up event carries nothing: states
+// and frames travel under the source's mutex, where ThreadSanitizer sees their handoff (Qt's
+// own event-queue locks are invisible to it, so data inside a posted event would show up as a
+// race).
+class QLumoVideoSourceNotifier : public QObject
+{
+public:
+    explicit QLumoVideoSourceNotifier(QLumoVideoSourcePrivate *source) : d(source) { }
+
+protected:
+    void customEvent(QEvent *event) override;
+
+private:
+    QLumoVideoSourcePrivate *d;
+};
 
 // The state of a QLumoVideoSource. The GUI thread owns the fields above the mutex; the worker
 // thread reads its settings from a copy made at start and meets the GUI thread only in the
@@ -48,9 +68,8 @@ public:
     // Stops the worker and waits for it; drops what it handed over but the GUI has not taken.
     void halt();
 
-    // GUI thread: what the worker posted.
-    void applyState(quint64 generation, QLumoVideoSource::State state, const QString &error);
-    void takeFrame(quint64 generation);
+    // GUI thread: what the worker queued, in its order.
+    void deliver();
 
     // Worker thread.
     void run(Settings settings, quint64 generation);
@@ -73,16 +92,32 @@ public:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     QSize m_sizeFrame;
+    // A state change, or the newest frame (in m_imagePending) when frame is set.
+    struct Update
+    {
+        quint64 generation;
+        bool frame;
+        QLumoVideoSource::State state;
+        QString error;
+    };
+    std::vector<Update> m_listUpdates;
     QImage m_imagePending;
     qint64 m_nPendingDecodeTime = 0;
-    bool m_bPendingPosted = false;
+    bool m_bFrameQueued = false;
     qint64 m_nDelivered = 0;
     qint64 m_nDropped = 0;
 
     std::atomic<bool> m_bStop { false };
     std::atomic<qint64> m_nDecoded { 0 };
 
+    QLumoVideoSourceNotifier m_notifier;
+
 private:
+    void applyState(QLumoVideoSource::State state, const QString &error);
+    void takeFrame();
+    // Queues an update and wakes the GUI thread when the queue was empty. Called with m_mutex
+    // held.
+    void queue(Update update);
     void post(quint64 generation, QLumoVideoSource::State state, const QString &error = QString());
     void hand(quint64 generation, QLumoVideoDecoder &decoder);
     // Waits until the time or a stop request; returns false when stopped.

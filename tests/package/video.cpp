@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QTextStream out(stdout);
     out << source->errorString() << '\n';
-    const bool masked = source->errorString().contains(QStringLiteral("rtsp://***@127.0.0.1:1"))
-            && !source->errorString().contains(QStringLiteral("secret"));
+    const bool masked = source->errorString().contains(QStringLiteral("rtsp://***@127.0.0.1:1")) &&
+        !source->errorString().contains(QStringLiteral("secret"));
     return source->state() == QLumoVideoSource::Failed && masked ? 0 : 1;
 }
