@@ -53,6 +53,17 @@ public:
     */
     void play(const QString &url);
 
+    /*!
+        Returns QWidget's default: the frames follow the widget's size, so their size is no
+        hint of the size the widget wants (QImageDrawWidget would return it, and a layout
+        would then chase its own frames).
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns QWidget's default, for the same reason as sizeHint().
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Draws the frame through QImageDrawWidget, or, without a frame, the source's state text

@@ -97,6 +97,16 @@ void QLumoVideoWidget::play(const QString &url)
     d->m_pSource->start();
 }
 
+QSize QLumoVideoWidget::sizeHint() const
+{
+    return QWidget::sizeHint();
+}
+
+QSize QLumoVideoWidget::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint();
+}
+
 void QLumoVideoWidget::paintEvent(QPaintEvent *event)
 {
     if (!sourceImage().isNull()) {
