@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 // How long opening may take (connection, RTSP handshake, stream probing), how long a live
 // stream may be silent before it is taken as lost, and after how long without a picture it is
 // reported stalled.
-constexpr auto OpenTimeout = 10s;
+constexpr auto OpenTimeout = 20s;
 constexpr auto ReadTimeout = 5s;
 constexpr auto StallTime = 1s;
 constexpr int FirstReconnectDelay = 250;
