@@ -45,6 +45,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     # bench_video's Qt Multimedia peer (the benchmark is not run by the test script).
     qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-libav
+    # The accessibility bus walk: a session bus, the bus and its registry, and pyatspi.
+    dbus at-spi2-core python3-pyatspi
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
