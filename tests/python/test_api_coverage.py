@@ -41,6 +41,10 @@ def header_members(xml_dir):
         if not name.startswith("class"):
             continue
         compound = ElementTree.parse(os.path.join(xml_dir, name)).getroot().find("compounddef")
+        header = os.path.basename(compound.find("location").get("file"))
+        # The optional Video component's classes are bound when the build has it.
+        if header.startswith("qlumovideo") and os.environ.get("QLUMOCONTROL_VIDEO") != "1":
+            continue
         members = classes.setdefault(compound.findtext("compoundname"), set())
         for section in compound.findall("sectiondef"):
             if not section.get("kind").startswith(CHECKED_SECTIONS):
