@@ -349,9 +349,10 @@ void tst_QMonitorViewState::roundTrip_data()
     QTest::newRow("host rectangles")
         << 4 << QList<Step> { { Step::Rects, 0, 0, rows }, { Step::Click, 2 } }
         << QList<QPoint> { QPoint(2, 0) };
-    // Overlaps, gaps and spans to the edge are the host's to choose.
-    const QList<QRect> odd = { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(3, 3, -1, -1),
-                               QRect(5, 0, 0, 1) };
+    // Overlaps and gaps are the host's to choose (spans that run backwards are not restored:
+    // acceptsTheRectanglesTheSetterAccepts).
+    const QList<QRect> odd = { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(3, 3, 1, 2),
+                               QRect(5, 0, 1, 1) };
     QTest::newRow("odd host rectangles")
         << 4 << QList<Step> { { Step::Rects, 0, 0, odd }, { Step::Current, 3 } }
         << QList<QPoint> { QPoint(3, 0) };
@@ -633,37 +634,51 @@ void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts_data()
 {
     QTest::addColumn<QList<QRect>>("rects");
     QTest::addColumn<bool>("accepted");
+    // Whether a state restores what the setter accepted.
+    QTest::addColumn<bool>("restorable");
 
     const int max = std::numeric_limits<int>::max();
     const int min = std::numeric_limits<int>::min();
-    QTest::newRow("tiling") << QList<QRect> { QRect(0, 0, 1, 2), QRect(1, 0, 1, 2) } << true;
+    QTest::newRow("tiling") << QList<QRect> { QRect(0, 0, 1, 2), QRect(1, 0, 1, 2) } << true
+                            << true;
     QTest::newRow("overlap and gap")
-        << QList<QRect> { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(4, 4, 1, 1) } << true;
+        << QList<QRect> { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(4, 4, 1, 1) } << true << true;
     QTest::newRow("zero and negative spans")
-        << QList<QRect> { QRect(0, 0, 0, 0), QRect(2, 2, -1, -1), QRect(3, 3, -5, -5) } << true;
-    QTest::newRow("last grid unit") << QList<QRect> { QRect(1023, 1023, 1, 1) } << true;
+        << QList<QRect> { QRect(0, 0, 0, 0), QRect(2, 2, -1, -1), QRect(3, 3, -5, -5) } << true
+        << false;
+    QTest::newRow("last grid unit") << QList<QRect> { QRect(1023, 1023, 1, 1) } << true << true;
     QTest::newRow("longest backward span")
-        << QList<QRect> { QRect(QPoint(0, 0), QPoint(-1024, 0)) } << true;
-    QTest::newRow("all cells") << unitCells(9) << true;
-    QTest::newRow("none") << QList<QRect>() << false;
-    QTest::newRow("more than the cells") << unitCells(10) << false;
-    QTest::newRow("negative row") << QList<QRect> { QRect(0, 0, 1, 1), QRect(0, -1, 2, 2) }
+        << QList<QRect> { QRect(QPoint(0, 0), QPoint(-1024, 0)) } << true << false;
+    // Each within the bounds, together spanning to the far edge of a 1024-unit grid.
+    QTest::newRow("backward rectangles across the grid")
+        << QList<QRect> { QRect(1023, 1023, -1, -1), QRect(0, 0, -1, -1) } << true << false;
+    QTest::newRow("one empty among unit cells")
+        << QList<QRect> { QRect(0, 0, 1, 1), QRect(1, 0, 0, 1), QRect(2, 0, 1, 1) } << true
+        << false;
+    QTest::newRow("all cells") << unitCells(9) << true << true;
+    QTest::newRow("none") << QList<QRect>() << false << false;
+    QTest::newRow("more than the cells") << unitCells(10) << false << false;
+    QTest::newRow("negative row") << QList<QRect> { QRect(0, 0, 1, 1), QRect(0, -1, 2, 2) } << false
                                   << false;
-    QTest::newRow("most negative column") << QList<QRect> { QRect(min, 0, 1, 1) } << false;
-    QTest::newRow("column beyond the grid") << QList<QRect> { QRect(1024, 0, 1, 1) } << false;
-    QTest::newRow("far column") << QList<QRect> { QRect(100000, 0, 1, 1) } << false;
-    QTest::newRow("span beyond the grid") << QList<QRect> { QRect(1, 1, 1024, 1) } << false;
-    QTest::newRow("widest span") << QList<QRect> { QRect(0, 0, max, max) } << false;
+    QTest::newRow("most negative column") << QList<QRect> { QRect(min, 0, 1, 1) } << false << false;
+    QTest::newRow("column beyond the grid")
+        << QList<QRect> { QRect(1024, 0, 1, 1) } << false << false;
+    QTest::newRow("far column") << QList<QRect> { QRect(100000, 0, 1, 1) } << false << false;
+    QTest::newRow("span beyond the grid")
+        << QList<QRect> { QRect(1, 1, 1024, 1) } << false << false;
+    QTest::newRow("widest span") << QList<QRect> { QRect(0, 0, max, max) } << false << false;
     QTest::newRow("backward span below the grid")
-        << QList<QRect> { QRect(QPoint(0, 0), QPoint(0, -1025)) } << false;
+        << QList<QRect> { QRect(QPoint(0, 0), QPoint(0, -1025)) } << false << false;
 }
 
 // The state is checked by the setter's own rules: what the setter shows, a state restores,
-// and what it refuses, a state cannot bring in.
+// and what it refuses, a state cannot bring in; nor can it bring in a rectangle that is empty or
+// runs backwards, which the setter hands to the layout as a span to the edge.
 void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts()
 {
     QFETCH(QList<QRect>, rects);
     QFETCH(bool, accepted);
+    QFETCH(bool, restorable);
 
     Wall bySetter(9);
     bySetter.setWidgetGridMode(QMonitorView::SixGrid);
@@ -675,7 +690,7 @@ void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts()
     fields.order = identity(9);
     fields.kind = 1;
     fields.rects = rects;
-    if (!accepted) {
+    if (!restorable) {
         RefusingWall(9).check(build(fields));
         return;
     }
