@@ -322,6 +322,8 @@ private Q_SLOTS:
     void acceptsTheRectanglesTheSetterAccepts_data();
     void acceptsTheRectanglesTheSetterAccepts();
     void nothingToSaveOrRestoreBeforeInit();
+    void hostReactsToRestore_data();
+    void hostReactsToRestore();
 };
 
 void tst_QMonitorViewState::roundTrip_data()
@@ -708,6 +710,57 @@ void tst_QMonitorViewState::nothingToSaveOrRestoreBeforeInit()
     QVERIFY(bare.widgets().isEmpty());
     QVERIFY(bare.created.isEmpty());
     QVERIFY(!bare.currentWidget());
+}
+
+void tst_QMonitorViewState::hostReactsToRestore_data()
+{
+    // The saved state's steps; with an enlarged cell, the restore emits before it enlarges.
+    QTest::addColumn<QList<Step>>("saved");
+    QTest::addColumn<bool>("deletes");
+    const QList<Step> enlarged { mode(9), { Step::DoubleClick, 5 } };
+    const QList<Step> shrinking { mode(16), { Step::Click, 12 }, mode(4) };
+    QTest::newRow("enlarged cell, wall deleted") << enlarged << true;
+    QTest::newRow("enlarged cell, another state restored") << enlarged << false;
+    QTest::newRow("current cell leaves, wall deleted") << shrinking << true;
+    QTest::newRow("current cell leaves, another state restored") << shrinking << false;
+}
+
+// The host deletes the wall, or restores another state, from currentWidgetChanged() while a
+// restore runs: nothing may touch the deleted wall, and the state restored last stands.
+void tst_QMonitorViewState::hostReactsToRestore()
+{
+    QFETCH(QList<Step>, saved);
+    QFETCH(bool, deletes);
+    Wall original(16);
+    original.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&original));
+    perform(&original, saved);
+    const QByteArray outer = original.saveState();
+    perform(&original, { mode(6), { Step::Click, 3 } });
+    const QByteArray inner = original.saveState();
+    const QString innerArrangement = arrangement(&original);
+
+    QPointer<Wall> wall = new Wall(16);
+    wall->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wall.data()));
+    perform(wall.data(), { mode(16), { Step::Click, 15 } });
+    int signals_ = 0;
+    connect(wall.data(), &QMonitorView::currentWidgetChanged, this, [&] {
+        if (++signals_ > 1)
+            return;
+        if (deletes)
+            delete wall.data();
+        else
+            QVERIFY(wall->restoreState(inner));
+    });
+    QVERIFY(wall->restoreState(outer));
+    QVERIFY(signals_ > 0);
+    QCOMPARE(wall.isNull(), deletes);
+    if (wall) {
+        QCOMPARE(arrangement(wall.data()), innerArrangement);
+        QCOMPARE(wall->saveState(), inner);
+        delete wall.data();
+    }
 }
 
 QTEST_MAIN(tst_QMonitorViewState)
