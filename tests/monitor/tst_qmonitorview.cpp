@@ -894,7 +894,7 @@ void tst_QMonitorView::hostChangesTheWallDuringADrag_data()
 {
     QTest::addColumn<HostStep>("step");
     QTest::newRow("restore that moves the dragged cell") << HostStep::Restore;
-    QTest::newRow("mode that hides the dragged cell") << HostStep::HideDraggedCell;
+    QTest::newRow("restore and mode that hide the dragged cell") << HostStep::HideDraggedCell;
     QTest::newRow("wall deleted later") << HostStep::DeleteLater;
 }
 
@@ -936,8 +936,9 @@ void tst_QMonitorView::hostChangesTheWallDuringADrag()
             QVERIFY(view->restoreState(saved));
             break;
         case HostStep::HideDraggedCell:
+            // Another cell comes under the press point.
+            QVERIFY(view->restoreState(saved));
             view->setWidgetGridMode(QMonitorView::FourGrid);
-            view->setCurrentWidget(view->widgets().at(1));
             break;
         case HostStep::DeleteLater:
             view->deleteLater();
@@ -975,7 +976,9 @@ void tst_QMonitorView::hostChangesTheWallDuringADrag()
         QCOMPARE(view->widgets().at(8), cells.at(4));
         break;
     case HostStep::HideDraggedCell:
-        QCOMPARE(view->widgets(), view->createdWidgets);
+        cells = view->createdWidgets;
+        cells.swapItemsAt(0, 8);
+        QCOMPARE(view->widgets(), cells);
         break;
     case HostStep::DeleteLater:
         QVERIFY(view.isNull());
