@@ -35,6 +35,8 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The date and zone sweep: libfaketime, and the zone database for its TZ values.
+    faketime tzdata
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's

@@ -274,6 +274,8 @@ void tst_DateTimeKeyboard::tabRunsThroughTheSectionPopup()
     // In day mode the time edits are hidden: Tab runs from calendar to calendar.
     QDateTimeSectionEdit section;
     section.setEditMode(3);
+    // A day with a next one: today may be the calendar's last.
+    section.setDateTimeSection(at(2024, 5, 15), at(2024, 5, 15, 23, 59, 59));
     section.resize(300, 30);
     QVERIFY(showActive(&section));
     auto *popup = section.findChild<QDateTimeSectionPopup *>();
