@@ -3,6 +3,7 @@
 
 #include "qcalendartimewidget.h"
 
+#include "datetime/qdatetimefield_p.h"
 #include "qlumostylebackground_p.h"
 #include "qselectcalendarwidget.h"
 
@@ -151,7 +152,8 @@ void QCalendarTimeWidget::changeDateTimeEditByCalendar()
     const QDate date = m_pSelectCalendarWidget->selectedDate();
     if (m_pDateTimeEdit->date() == date)
         return;
-    m_pDateTimeEdit->setDateTime(QDateTime(date, m_pDateTimeEdit->time()));
+    // A time of day that the new day skips (daylight saving starts) is taken past the gap.
+    m_pDateTimeEdit->setDateTime(QDateTimeField::localDateTime(date, m_pDateTimeEdit->time(), 1));
 }
 
 void QCalendarTimeWidget::changeCalendarByDateTimeEdit()
