@@ -25,6 +25,10 @@ class QSelectCalendarWidget;
     to dateTimeChanged() and reads dateTime() (or weekDayIn() in week mode). A subclass may
     replace the calendar through createSelectCalendarWidget() when constructed with
     init = false.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QCalendarTimeWidget : public QWidget
 {

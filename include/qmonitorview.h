@@ -35,6 +35,11 @@ class QPainter;
     the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
     double-click does. While the wall has the focus its outer border is drawn in the palette's
     highlight colour. Assistive technology sees a grouping of the visible cells.
+
+    It lives on the GUI thread, as every widget does, with its cells; a worker thread reaches
+    it and them through queued calls only (a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection), and hands a cell its frames as
+    QMonitorWidget describes.
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {

@@ -35,6 +35,10 @@ class QYearWidget;
     "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
     span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
     names for style sheets.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {

@@ -5,8 +5,8 @@
 # Runs a build's offscreen tests again under libfaketime at a table of instants, and its date
 # and time tests in time zones with daylight saving and odd offsets, so that no test depends
 # on the day or the zone it runs in. CTest sets TZ=UTC for every test, so the tests are run
-# here straight from their CTest command, with TZ replaced. The clock starts at each instant
-# and runs on; the monotonic clock (timers, QTRY waits) is left alone.
+# here straight from their CTest command, with TZ replaced. The clock starts at each instant,
+# given in the row's zone, and runs on; the monotonic clock (timers, QTRY waits) is left alone.
 #
 # usage: scripts/date-sweep.sh <build dir> [jobs]
 set -uo pipefail
@@ -19,18 +19,19 @@ command -v faketime >/dev/null || { echo "faketime is missing (scripts/setup-dep
 # The tests that read dates and times: every row of the zone table runs these.
 date_tests='calendar|date|day|month|year|grid|hostile|lifetimes|playback|translat'
 
-# instant (UTC) | TZ | tests: "all" for the whole offscreen suite, "dates" for the date tests
+# local time in the zone | TZ | tests: "all" for the whole offscreen suite, "dates" for the
+# date tests
 rows=(
-    "2027-02-01 00:00:05|UTC|all"                 # the 1st of a month
-    "2026-12-31 23:59:50|UTC|all"                 # crosses midnight and the year
-    "2028-02-29 12:00:00|UTC|all"                 # a leap day
-    "1900-01-01 00:00:05|UTC|all"                 # the calendar's first day
-    "2099-12-31 12:00:00|UTC|all"                 # the calendar's last day
-    "2027-03-28 00:59:50|Europe/Berlin|all"       # spring forward: 02:00 local is skipped
-    "2027-10-31 00:59:50|Europe/Berlin|dates"     # fall back: 02:00-03:00 local twice
-    "2027-03-14 05:29:50|America/St_Johns|dates"  # UTC-3:30, spring forward
-    "2027-01-01 18:29:50|Asia/Kolkata|dates"      # UTC+5:30, local midnight
-    "2027-04-03 14:59:50|Australia/Lord_Howe|dates" # half-hour daylight saving ends
+    "2027-02-01 00:00:05|UTC|all"                   # the 1st of a month
+    "2026-12-31 23:59:50|UTC|all"                   # crosses midnight and the year
+    "2028-02-29 12:00:00|UTC|all"                   # a leap day
+    "1900-01-01 00:00:05|UTC|all"                   # the calendar's first day
+    "2099-12-31 12:00:00|UTC|all"                   # the calendar's last day
+    "2027-03-28 01:59:50|Europe/Berlin|all"         # spring forward: 02:00-03:00 is skipped
+    "2027-10-31 02:59:50|Europe/Berlin|dates"       # fall back: 02:00-03:00 runs twice
+    "2027-03-14 01:59:50|America/St_Johns|dates"    # UTC-3:30, spring forward
+    "2026-12-31 23:59:50|Asia/Kolkata|dates"        # UTC+5:30, midnight and the year
+    "2027-04-04 01:59:50|Australia/Lord_Howe|dates" # half an hour of daylight saving ends
 )
 
 # One line per offscreen test: name, working directory, command.
@@ -69,7 +70,7 @@ for row in "${rows[@]}"; do
     IFS='|' read -r instant zone which <<<"$row"
     selected=$tests
     [ "$which" = dates ] && selected=$(grep -E "^[^	]*($date_tests)" <<<"$tests")
-    echo "--- $instant UTC, TZ=$zone ($(wc -l <<<"$selected") tests)"
+    echo "--- TZ=$zone, the clock from $instant local time ($(wc -l <<<"$selected") tests)"
     out=$(while IFS=$'\t' read -r name workdir command; do
               printf '%s\0%s\0%s\0%s\0%s\0' "$instant" "$zone" "$name" "$workdir" "$command"
           done <<<"$selected" | xargs -0 -n 5 -P "$jobs" bash -c 'run_one "$@"' _)
