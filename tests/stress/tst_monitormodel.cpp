@@ -125,8 +125,10 @@ void tst_MonitorModel::randomOperations()
 
     const qint64 steps = Stress::modelSteps(25000);
     QString operation;
+    qint64 settledKilobytes = -1;
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
+        Stress::settle(step);
         switch (below(9)) {
         case 0: {
             const int mode = below(4) == 0
@@ -209,7 +211,14 @@ void tst_MonitorModel::randomOperations()
         const QString fault = model.check();
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 after %2").arg(fault, operation)));
+        if (step == steps / 4)
+            settledKilobytes = Stress::residentKilobytes();
     }
+    // What the layout changes post is handled as the run goes: a long run stays within a
+    // machine's memory (unhandled, 10^6 steps grow by well over 100 MB).
+    const qint64 grownKilobytes = Stress::residentKilobytes() - settledKilobytes;
+    if (settledKilobytes > 0)
+        QVERIFY2(grownKilobytes < 64 * 1024, qPrintable(QString::number(grownKilobytes)));
 }
 
 // A host that answers every change of the current cell with another layout: the view is in
