@@ -74,9 +74,10 @@ private Q_SLOTS:
 
 void tst_QYearWidget::startsOnFirstYearOfCurrentDecade()
 {
-    const int year = QDate::currentDate().year();
-    const int base = year / 10 * 10;
+    const QDate today = QDate::currentDate();
+    const int base = today.year() / 10 * 10;
     QYearWidget page;
+    SKIP_IF_THE_DAY_CHANGED(today);
     QCOMPARE(page.selectedYear(), base);
     QCOMPARE(currentIndex(page), 1);
     QCOMPARE(page.currentYearSection(), qMakePair(base, base + 9));
