@@ -146,6 +146,10 @@ private:
     QSelectCalendarWidget *m_pSelectCalendarWidget;
     QDateTimeEdit *m_pDateTimeEdit;
     int m_nEditMode;
+    // The value the host set, kept while the edit shows its wall time: Qt 5's QDateTimeEdit
+    // keeps only the wall time, and in the hour that runs twice as the clocks go back it may
+    // hand back the other pass of the time it was given.
+    QDateTime m_dateTimeSet;
 };
 
 #endif // QCALENDARTIMEWIDGET_H

@@ -63,7 +63,7 @@ int QCalendarTimeWidget::editMode() const
 
 void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
 {
-    if (dateTime == m_pDateTimeEdit->dateTime())
+    if (dateTime == this->dateTime())
         return;
     // Out of range is ignored rather than clamped to the nearer limit.
     if (dateTime < m_pDateTimeEdit->minimumDateTime() ||
@@ -71,12 +71,17 @@ void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
         return;
     // A new day reaches the edit through the calendar first, with the edit's old time of day.
     m_pSelectCalendarWidget->setSelectedDate(dateTime.date());
+    m_dateTimeSet = dateTime;
     m_pDateTimeEdit->setDateTime(dateTime);
 }
 
 QDateTime QCalendarTimeWidget::dateTime()
 {
-    return m_pDateTimeEdit->dateTime();
+    const QDateTime shown = m_pDateTimeEdit->dateTime();
+    const QDateTime set = m_dateTimeSet.toLocalTime();
+    if (set.isValid() && set.date() == shown.date() && set.time() == shown.time())
+        return m_dateTimeSet;
+    return shown;
 }
 
 void QCalendarTimeWidget::setMinimumDateTime(const QDateTime &dateTime)

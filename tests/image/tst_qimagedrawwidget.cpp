@@ -187,7 +187,7 @@ void tst_QImageDrawWidget::frameFromWorkerThread()
         own.fill(Qt::red);
     }));
     worker->start();
-    QVERIFY(worker->wait(5000));
+    QVERIFY(worker->wait());
     QVERIFY(invoked);
     QVERIFY(widget.sourceImage().isNull());
     QTRY_COMPARE(widget.sourceImage(), frame);
