@@ -115,10 +115,17 @@ void tst_MonitorModel::randomOperations()
     // A view resized to 0 pixels gives a bound of 0: nothing to pick but 0.
     auto below = [&](int bound) { return bound > 0 ? int(generator() % quint32(bound)) : 0; };
 
+    // The wall lives in a window of its own size: hostile widths and rectangles raise the
+    // wall's minimum size, which as a window's would grow the window far past any screen (and
+    // its backing store past what the sanitizer allocates) at the event-loop passes.
+    QWidget window;
+    window.resize(1200, 900);
     CountingMonitorView view(pool);
+    view.setParent(&window);
     view.resize(640, 480);
+    window.show();
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     Model model(&view);
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     QWidget foreign;
