@@ -6,8 +6,10 @@
 #include <QMonitorView>
 #include <QMonitorWidget>
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -175,6 +177,9 @@ void tst_MonitorKeyboard::tabSkipsParkedToolBar()
     layout->addWidget(before);
     layout->addWidget(wall);
     layout->addWidget(after);
+    // The pointer away from the wall: an earlier test may have left it where the wall now
+    // lies, and a hover would slide the toolbar in before the Tab runs.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     QVERIFY(showActive(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());
