@@ -17,7 +17,7 @@ jobs=${2:-4}
 command -v faketime >/dev/null || { echo "faketime is missing (scripts/setup-deps.sh installs it)"; exit 1; }
 
 # The tests that read dates and times: every row of the zone table runs these.
-date_tests='calendar|date|day|month|year|grid|hostile|lifetimes|playback|translat'
+date_tests='calendar|date|day|month|year|qgridwidget|hostile|lifetimes|playback|translat'
 
 # local time in the zone | TZ | tests: "all" for the whole offscreen suite, "dates" for the
 # date tests
@@ -34,7 +34,8 @@ rows=(
     "2027-04-04 01:59:50|Australia/Lord_Howe|dates" # half an hour of daylight saving ends
 )
 
-# One line per offscreen test: name, working directory, command.
+# One line per offscreen test: name, working directory, and its command with the test's CTest
+# environment less TZ.
 list_tests() {
     ctest --test-dir "$dir" --show-only=json-v1 | python3 -c '
 import json, shlex, sys
@@ -42,15 +43,16 @@ for test in json.load(sys.stdin)["tests"]:
     props = {p["name"]: p["value"] for p in test.get("properties", [])}
     if "QT_QPA_PLATFORM=offscreen" not in props.get("ENVIRONMENT", []):
         continue
+    env = [e for e in props["ENVIRONMENT"] if not e.startswith("TZ=")]
     print("\t".join([test["name"], props.get("WORKING_DIRECTORY", "."),
-                     " ".join(shlex.quote(a) for a in test["command"])]))
+                     " ".join(shlex.quote(a) for a in ["env"] + env + test["command"])]))
 '
 }
 
 # run_one <instant> <zone> <name> <workdir> <command>: prints "ok <name>" or the test's output.
 run_one() {
     local instant=$1 zone=$2 name=$3 workdir=$4 command=$5 log status
-    log=$(cd "$workdir" && QT_QPA_PLATFORM=offscreen TZ="$zone" \
+    log=$(cd "$workdir" && TZ="$zone" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 DONT_FAKE_MONOTONIC=1 \
         timeout 300 faketime -m -f "@$instant" bash -c "$command" 2>&1)
     status=$?
