@@ -198,6 +198,8 @@ private:
     void updateFocusMark();
     void mirrorTitleBar();
 
+    friend class QSelectCalendarWidgetAccessible;
+
 private Q_SLOTS:
     void changeYear();
     void changeMonth();

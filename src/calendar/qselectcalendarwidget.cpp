@@ -3,6 +3,8 @@
 
 #include "qselectcalendarwidget.h"
 
+#include "application/qlumotheme_p.h"
+#include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
 #include "qlumostylebackground_p.h"
@@ -225,6 +227,7 @@ void QSelectCalendarWidget::init()
             &QSelectCalendarWidget::changeDate);
     // The buttons and pages take no focus: the calendar takes the keys for them.
     setFocusPolicy(Qt::StrongFocus);
+    QLumoThemePrivate::dressNew(this);
 }
 
 QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)
@@ -372,6 +375,7 @@ void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     updateFocusMark();
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
@@ -507,6 +511,7 @@ void QSelectCalendarWidget::showDatePage()
     m_pMonthWidget->setVisible(m_nCurrentPage == MonthPage);
     m_pWeekWidget->setVisible(m_nCurrentPage == DayPage);
     m_pDayWidget->setVisible(m_nCurrentPage == DayPage);
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::showDateTitle()

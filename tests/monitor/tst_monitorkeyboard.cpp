@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -194,9 +193,10 @@ void tst_MonitorKeyboard::tabSkipsParkedToolBar()
     layout->addWidget(before);
     layout->addWidget(wall);
     layout->addWidget(after);
-    // The pointer away from the wall: an earlier test may have left it where the wall now
-    // lies, and a hover would slide the toolbar in before the Tab runs.
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    // The pointer that an earlier test left over a cell would slide its toolbar in, once the
+    // hover delay passed on a loaded machine, and the button would take the Tab.
+    QCursor::setPos(QPoint(0, 0));
+    window.move(100, 100);
     QVERIFY(showActive(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());
