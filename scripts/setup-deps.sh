@@ -41,6 +41,8 @@ packages=(
     # The Python module: sip's build tools, PyQt's .sip files and Python's headers.
     sip-tools python3-sipbuild python3-pyqtbuild python3-dev
     python3-pyqt5 pyqt5-dev
+    # The date and zone sweep: libfaketime, and the zone database for its TZ values.
+    faketime tzdata
     # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
     # serve RTSP from GStreamer's server through the system's Python.
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
