@@ -187,9 +187,20 @@ void QGridWidgetAccessible::notifyCurrentCell(QGridWidget *grid)
 
 void QGridWidgetAccessible::notifyCellText(QGridWidget *grid, int row, int column)
 {
+    notifyCell(grid, row, column, QAccessible::NameChanged);
+}
+
+void QGridWidgetAccessible::notifyCellMark(QGridWidget *grid, int row, int column)
+{
+    notifyCell(grid, row, column, QAccessible::DescriptionChanged);
+}
+
+void QGridWidgetAccessible::notifyCell(QGridWidget *grid, int row, int column,
+                                       QAccessible::Event change)
+{
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(grid, QAccessible::NameChanged);
+    QAccessibleEvent event(grid, change);
     event.setChild(grid->index(row, column));
     QAccessible::updateAccessibility(&event);
 }
@@ -253,9 +264,13 @@ QAccessibleInterface *QGridWidgetCellAccessible::childAt(int, int) const
 
 QString QGridWidgetCellAccessible::text(QAccessible::Text type) const
 {
-    if (!m_pGrid || type != QAccessible::Name)
+    if (!m_pGrid)
         return QString();
-    return m_pGrid->cellText(m_nRow, m_nColumn);
+    if (type == QAccessible::Name)
+        return m_pGrid->cellText(m_nRow, m_nColumn);
+    if (type == QAccessible::Description && m_pGrid->isCellMarked(m_nRow, m_nColumn))
+        return QGridWidget::tr("Marked");
+    return QString();
 }
 
 void QGridWidgetCellAccessible::setText(QAccessible::Text, const QString &) { }

@@ -54,11 +54,13 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
     // Tells assistive technology that the current cell moved (selection, and focus when the
-    // grid shows it) or that a cell's text changed.
+    // grid shows it), that a cell's text changed or that its mark came or went.
     static void notifyCurrentCell(QGridWidget *grid);
     static void notifyCellText(QGridWidget *grid, int row, int column);
+    static void notifyCellMark(QGridWidget *grid, int row, int column);
 
 private:
+    static void notifyCell(QGridWidget *grid, int row, int column, QAccessible::Event change);
     QGridWidget *grid() const;
 
     mutable QHash<int, QAccessible::Id> m_cellIds;

@@ -3,6 +3,8 @@
 
 #include "qmonthwidget.h"
 
+#include "calendar/qcalendarmarks_p.h"
+
 #include <QLocale>
 
 #include <limits>
@@ -65,6 +67,17 @@ void QMonthWidget::setMaximumDate(const QDate &date)
         setSelectedMonth(m_dateMaximum.year(), m_dateMaximum.month());
 }
 
+void QMonthWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    m_listMarkedDates = QCalendarMarks::normalized(dates);
+    updateMarks(m_nYear);
+}
+
+QList<QDate> QMonthWidget::markedDates() const
+{
+    return m_listMarkedDates;
+}
+
 int QMonthWidget::compareMonth(const QDate &first, const QDate &second)
 {
     // In 64 bits: years at the ends of QDate's range are further apart than an int holds.
@@ -90,5 +103,16 @@ void QMonthWidget::updateCell(int year)
         } else
             setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
     }
+    updateMarks(year);
     update();
+}
+
+void QMonthWidget::updateMarks(int year)
+{
+    for (int i = 0; i < MonthCount; ++i) {
+        const QDate first(year, i + 1, 1);
+        setCellMarked(i / ColumnCount, i % ColumnCount,
+                      QCalendarMarks::holdsMark(m_listMarkedDates, first,
+                                                first.addDays(first.daysInMonth() - 1)));
+    }
 }
