@@ -49,6 +49,13 @@ public:
     */
     ~QPopupBox() override;
 
+    /*!
+        Closes the popup if it is open, as a click outside it does, and keeps the value the user
+        picked in it, as QComboBox::hidePopup() does. Does nothing while the popup is closed or
+        before init(). Open it with showPopup(), which the date-time editors make public.
+    */
+    virtual void hidePopup();
+
 protected:
     /*!
         Builds the box: the label, the optional button from createDropDownButton() after it, and

@@ -91,15 +91,7 @@ int QDateTimePointEdit::editMode() const
 
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
-    // A new day and time reach the popup in two steps, the day first with the old time of day;
-    // the host's one call is one change.
-    const QDateTime before = m_dateTimeSignalled;
-    {
-        const QSignalBlocker silent(this);
-        m_pDateTimePointPopup->setDateTimePoint(dateTime);
-    }
-    if (m_dateTimeSignalled != before)
-        Q_EMIT dateTimePointChanged();
+    changeValue([&] { m_pDateTimePointPopup->setDateTimePoint(dateTime); });
 }
 
 QDateTime QDateTimePointEdit::dateTimePoint()
@@ -110,6 +102,46 @@ QDateTime QDateTimePointEdit::dateTimePoint()
 QPair<QDate, QDate> QDateTimePointEdit::weekDayPointIn()
 {
     return m_pDateTimePointPopup->weekDayPointIn();
+}
+
+void QDateTimePointEdit::setMinimumDateTime(const QDateTime &dateTime)
+{
+    changeValue([&] { m_pDateTimePointPopup->setMinimumDateTime(dateTime); });
+}
+
+void QDateTimePointEdit::setMaximumDateTime(const QDateTime &dateTime)
+{
+    changeValue([&] { m_pDateTimePointPopup->setMaximumDateTime(dateTime); });
+}
+
+QDateTime QDateTimePointEdit::minimumDateTime() const
+{
+    return m_pDateTimePointPopup->minimumDateTime();
+}
+
+QDateTime QDateTimePointEdit::maximumDateTime() const
+{
+    return m_pDateTimePointPopup->maximumDateTime();
+}
+
+void QDateTimePointEdit::setMarkedDates(const QList<QDate> &dates)
+{
+    m_pDateTimePointPopup->setMarkedDates(dates);
+}
+
+QList<QDate> QDateTimePointEdit::markedDates() const
+{
+    return m_pDateTimePointPopup->markedDates();
+}
+
+void QDateTimePointEdit::setWeekNumbersVisible(bool visible)
+{
+    m_pDateTimePointPopup->setWeekNumbersVisible(visible);
+}
+
+bool QDateTimePointEdit::isWeekNumbersVisible() const
+{
+    return m_pDateTimePointPopup->isWeekNumbersVisible();
 }
 
 QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *parent)
@@ -136,6 +168,19 @@ QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
     return QDateTimeField::attachPopup(this, m_pDateTimePointPopup,
                                        &QDateTimePointPopup::dateTimePointChanged,
                                        &QDateTimePointEdit::showDateTimePoint);
+}
+
+// A new day and time reach the popup in two steps, the day first with the old time of day, and
+// a limit may move the value twice the same way: the host's one call is one change.
+void QDateTimePointEdit::changeValue(const std::function<void()> &change)
+{
+    const QDateTime before = m_dateTimeSignalled;
+    {
+        const QSignalBlocker silent(this);
+        change();
+    }
+    if (m_dateTimeSignalled != before)
+        Q_EMIT dateTimePointChanged();
 }
 
 void QDateTimePointEdit::showDateTimePoint()
