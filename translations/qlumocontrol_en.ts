@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+82"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+142"/>
         <source>Begin Time</source>
         <translation>Start time</translation>
     </message>
@@ -28,9 +28,17 @@
     </message>
 </context>
 <context>
+    <name>QGridWidget</name>
+    <message>
+        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+272"/>
+        <source>Marked</source>
+        <translation>Marked</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+71"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
         <source>Cell %1</source>
         <translation>Cell %1</translation>
     </message>
@@ -38,7 +46,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/calendar/qmonthwidget.cpp" line="+23"/>
+        <location filename="../src/calendar/qmonthwidget.cpp" line="+25"/>
         <source>January</source>
         <translation>January</translation>
     </message>
@@ -163,7 +171,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+145"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+153"/>
         <source>Jan</source>
         <translation>Jan</translation>
     </message>
@@ -223,7 +231,7 @@
         <translation>Dec</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+261"/>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>

@@ -20,6 +20,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 // The marked days of a calendar, kept as one sorted list of distinct valid dates: a page asks
@@ -95,9 +96,13 @@ inline void paint(QPainter *painter, const QRectF &cell, const QRectF &ink, cons
     const qreal side = qMin(preferred, room);
     if (side < 3.0)
         return;
-    const qreal edge = rightToLeft ? cell.left() : cell.right();
+    // The corner on whole device pixels inside the cell, so that the mark blends into neither
+    // the grid line beside a cell of fractional size nor the next cell.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal edge = rightToLeft ? std::ceil(cell.left() * ratio) / ratio
+                                   : std::floor(cell.right() * ratio) / ratio;
     const qreal inward = rightToLeft ? side : -side;
-    const QPointF corner(edge, cell.top());
+    const QPointF corner(edge, std::ceil(cell.top() * ratio) / ratio);
     const QPointF triangle[3] = { corner, corner + QPointF(inward, 0.0),
                                   corner + QPointF(0.0, side) };
     painter->save();

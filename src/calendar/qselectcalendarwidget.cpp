@@ -486,7 +486,6 @@ void QSelectCalendarWidget::initializationUi()
             narrowName = shortName.left(1);
         static_cast<QLumoFitLabel *>(label)->setShorterForms({ shortName, narrowName });
     }
-    layoutWeekLabels();
 
     m_pDayWidget->setNavigationBarVisible(false);
     m_pDayWidget->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
@@ -495,6 +494,7 @@ void QSelectCalendarWidget::initializationUi()
     m_pDayWidget->setDateRange(DefaultMinimumDate, DefaultMaximumDate);
     // The weekday labels run from Sunday, so the columns must too, whatever the locale says.
     m_pDayWidget->setFirstDayOfWeek(Qt::Sunday);
+    layoutWeekLabels();
 
     const QDate today = QDate::currentDate();
     m_pYearWidget->setSelectedYear(today.year());
