@@ -70,17 +70,20 @@ inline bool holdsMark(const QList<QDate> &marks, const QDate &first, const QDate
     return found.isValid() && found <= last;
 }
 
-// Where `text` is inked when drawn centred in `cell` with `metrics`.
+// The box that `text` fills when drawn centred in `cell` with `metrics`: its advance across,
+// from the cap height down to the baseline, which is as high as digits, capitals and, but for
+// a fraction of a pixel, lower-case ascenders reach. It needs no glyph outlines.
 inline QRectF textInk(const QFontMetricsF &metrics, const QRectF &cell, const QString &text)
 {
-    const qreal left = cell.center().x() - metrics.horizontalAdvance(text) / 2;
+    const qreal width = metrics.horizontalAdvance(text);
     const qreal baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
-    return metrics.tightBoundingRect(text).translated(left, baseline);
+    return QRectF(cell.center().x() - width / 2, baseline - metrics.capHeight(), width,
+                  metrics.capHeight());
 }
 
-// The mark itself: a small triangle folded into the cell's top trailing corner (top right, top
-// left from right to left), scaled with the cell. It never covers the text inked at `ink`: where
-// the text reaches into the corner the triangle shrinks, and where too little is left none is
+// The mark itself: a small right triangle folded into the cell's top trailing corner (top right,
+// top left from right to left), scaled with the cell. It never covers the text inked at `ink`:
+// where the text reaches into the corner the triangle shrinks, and where too little is left none is
 // drawn.
 inline void paint(QPainter *painter, const QRectF &cell, const QRectF &ink, const QColor &color,
                   bool rightToLeft)
@@ -96,21 +99,20 @@ inline void paint(QPainter *painter, const QRectF &cell, const QRectF &ink, cons
     const qreal side = qMin(preferred, room);
     if (side < 3.0)
         return;
-    // The corner on whole device pixels inside the cell, so that the mark blends into neither
-    // the grid line beside a cell of fractional size nor the next cell.
+    // Drawn in whole device pixels inside the cell, one row of pixels a step narrower than the
+    // one above: crisp at any scale, clear of the grid line beside a cell of fractional size,
+    // and a few solid fills where an antialiased polygon would cost a path fill per cell.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const qreal edge = rightToLeft ? std::ceil(cell.left() * ratio) / ratio
                                    : std::floor(cell.right() * ratio) / ratio;
-    const qreal inward = rightToLeft ? side : -side;
-    const QPointF corner(edge, std::ceil(cell.top() * ratio) / ratio);
-    const QPointF triangle[3] = { corner, corner + QPointF(inward, 0.0),
-                                  corner + QPointF(0.0, side) };
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    painter->drawPolygon(triangle, 3);
-    painter->restore();
+    const qreal top = std::ceil(cell.top() * ratio) / ratio;
+    const int rows = qRound(side * ratio);
+    for (int row = 0; row < rows; ++row) {
+        const qreal width = (rows - row) / ratio;
+        painter->fillRect(
+            QRectF(rightToLeft ? edge : edge - width, top + row / ratio, width, 1.0 / ratio),
+            color);
+    }
 }
 
 } // namespace QCalendarMarks
