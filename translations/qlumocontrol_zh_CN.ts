@@ -15,6 +15,14 @@
     </message>
 </context>
 <context>
+    <name>QDayWidget</name>
+    <message>
+        <location filename="../src/calendar/qdaywidgetaccessible.cpp" line="+87"/>
+        <source>Marked</source>
+        <translation>已标记</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsListViewAccessible</name>
     <message>
         <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
@@ -30,7 +38,7 @@
 <context>
     <name>QGridWidget</name>
     <message>
-        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+272"/>
+        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+99"/>
         <source>Marked</source>
         <translation>已标记</translation>
     </message>

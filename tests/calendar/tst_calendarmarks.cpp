@@ -415,6 +415,39 @@ void tst_CalendarMarks::markedCellsSaySoToAssistiveTechnology()
 
     calendar.clearMarkedDates();
     QCOMPARE(august->text(QAccessible::Description), QString());
+
+    // The day page: its cells are named by their day, the selected one is selected, and a
+    // marked day, of the shown month or of the next, says so.
+    calendar.showPage(DayPage);
+    calendar.setMarkedDates({ QDate(2024, 5, 20), QDate(2024, 6, 1) });
+    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(calendar.dayView());
+    QVERIFY(days && days->tableInterface());
+    const auto cellOf = [&](const QDate &date) {
+        const QModelIndex index = calendar.dayIndex(date);
+        return days->tableInterface()->cellAt(index.row(), index.column());
+    };
+    QAccessibleInterface *twentieth = cellOf(QDate(2024, 5, 20));
+    QAccessibleInterface *fifteenth = cellOf(Selected);
+    QVERIFY(twentieth && fifteenth);
+    QCOMPARE(twentieth->text(QAccessible::Name), QStringLiteral("20"));
+    QCOMPARE(twentieth->text(QAccessible::Description), QStringLiteral("Marked"));
+    QCOMPARE(fifteenth->text(QAccessible::Description), QString());
+    QVERIFY(fifteenth->state().selected);
+    QVERIFY(!twentieth->state().selected);
+    QCOMPARE(days->indexOfChild(twentieth),
+             calendar.dayIndex(QDate(2024, 5, 20)).row() * 7 +
+                 calendar.dayIndex(QDate(2024, 5, 20)).column());
+    // 1 June closes the grid of May 2024 in its last row; 1 May of the grid is not marked.
+    QAccessibleInterface *first = days->child(days->childCount() - 1);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("8"));
+    QAccessibleInterface *june = days->child(days->childCount() - 8);
+    QCOMPARE(june->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(june->text(QAccessible::Description), QStringLiteral("Marked"));
+    QCOMPARE(cellOf(QDate(2024, 5, 1))->text(QAccessible::Description), QString());
+    QCoreApplication::installTranslator(&translator);
+    const QString translatedDay = twentieth->text(QAccessible::Description);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translatedDay, QStringLiteral("QDayWidget:Marked"));
 }
 
 void tst_CalendarMarks::weekNumbers_data()

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "calendar/qdaywidgetaccessible_p.h"
+
+#include "qdaywidget.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace {
+
+QDayWidget *dayWidgetOf(const QWidget *view)
+{
+    return view ? qobject_cast<QDayWidget *>(view->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+QDayViewAccessible::QDayViewAccessible(QWidget *view) : QCellTableAccessible(view) { }
+
+bool QDayViewAccessible::isDayView(const QWidget *widget)
+{
+    QDayWidget *day = dayWidgetOf(widget);
+    return day && qobject_cast<const QTableView *>(widget) &&
+        day->findChild<QTableView *>() == widget;
+}
+
+QAccessibleInterface *QDayViewAccessible::childAt(int x, int y) const
+{
+    QTableView *v = view();
+    const QModelIndex index = v->indexAt(v->viewport()->mapFromGlobal(QPoint(x, y)));
+    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}
+
+QList<QAccessibleInterface *> QDayViewAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface *> cells;
+    QItemSelectionModel *selection = view()->selectionModel();
+    const QModelIndexList indexes = selection ? selection->selectedIndexes() : QModelIndexList();
+    for (const QModelIndex &index : indexes) {
+        if (QAccessibleInterface *cell = cellAt(index.row(), index.column()))
+            cells.append(cell);
+    }
+    return cells;
+}
+
+int QDayViewAccessible::columnCount() const
+{
+    return view()->model() ? view()->model()->columnCount() : 0;
+}
+
+int QDayViewAccessible::rowCount() const
+{
+    return view()->model() ? view()->model()->rowCount() : 0;
+}
+
+QAccessibleInterface *QDayViewAccessible::createCell(int row, int column) const
+{
+    return new QDayCellAccessible(view(), row, column);
+}
+
+QTableView *QDayViewAccessible::view() const
+{
+    return static_cast<QTableView *>(widget());
+}
+
+QDayCellAccessible::QDayCellAccessible(QTableView *view, int row, int column)
+    : QCellAccessible(view, row, column)
+{
+}
+
+bool QDayCellAccessible::isValid() const
+{
+    return QCellAccessible::isValid() && modelIndex().isValid();
+}
+
+QString QDayCellAccessible::text(QAccessible::Text type) const
+{
+    const QModelIndex index = modelIndex();
+    if (type == QAccessible::Name)
+        return index.data(Qt::AccessibleTextRole).toString().isEmpty()
+            ? index.data().toString()
+            : index.data(Qt::AccessibleTextRole).toString();
+    QDayWidget *day = dayWidgetOf(view());
+    if (type == QAccessible::Description && day && day->isDateMarked(date()))
+        return QDayWidget::tr("Marked");
+    return QString();
+}
+
+QRect QDayCellAccessible::rect() const
+{
+    QTableView *v = view();
+    if (!v)
+        return QRect();
+    const QRect local = v->visualRect(modelIndex());
+    return globalRect(QRect(v->viewport()->mapTo(v, local.topLeft()), local.size()));
+}
+
+QAccessible::State QDayCellAccessible::state() const
+{
+    QAccessible::State state;
+    const QModelIndex index = modelIndex();
+    if (!index.isValid())
+        return state;
+    if (!view()->isVisible())
+        state.invisible = true;
+    if (!(index.flags() & Qt::ItemIsEnabled)) {
+        state.disabled = true;
+        return state;
+    }
+    state.selectable = true;
+    state.focusable = true;
+    if (isSelected()) {
+        state.selected = true;
+        state.focused = true;
+    }
+    return state;
+}
+
+bool QDayCellAccessible::isSelected() const
+{
+    QTableView *v = view();
+    return v && v->selectionModel() && v->selectionModel()->isSelected(modelIndex());
+}
+
+QTableView *QDayCellAccessible::view() const
+{
+    return static_cast<QTableView *>(tableWidget());
+}
+
+QModelIndex QDayCellAccessible::modelIndex() const
+{
+    QTableView *v = view();
+    return v && v->model() ? v->model()->index(m_nRow, m_nColumn) : QModelIndex();
+}
+
+// The cell's date, from its day and its place: the grid holds the shown month, led by the last
+// days of the month before it (all in the first row, 22 or later) and followed by the first days
+// of the next month (in the last two rows, 14 or earlier). Header cells have no date.
+QDate QDayCellAccessible::date() const
+{
+    QDayWidget *day = dayWidgetOf(view());
+    if (!day)
+        return QDate();
+    const int firstRow =
+        day->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstColumn =
+        day->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (m_nRow < firstRow || m_nColumn < firstColumn)
+        return QDate();
+    const int number = modelIndex().data().toInt();
+    const int row = m_nRow - firstRow;
+    QDate month(day->yearShown(), day->monthShown(), 1);
+    if (row == 0 && number > 7)
+        month = month.addMonths(-1);
+    else if (row >= 4 && number < 15)
+        month = month.addMonths(1);
+    return QDate(month.year(), month.month(), number);
+}

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#ifndef QDAYWIDGETACCESSIBLE_P_H
+#define QDAYWIDGETACCESSIBLE_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the QLumoControl API. It exists for the convenience of
+// QDayWidget's implementation and may change without notice.
+//
+
+#include "calendar/qcelltableaccessible_p.h"
+
+#include <QDate>
+#include <QModelIndex>
+
+class QDayWidget;
+class QTableView;
+
+// The day page's grid of days as a table, named and selected as Qt presents an item view, whose
+// cells also tell when their day is marked. It stands in for Qt's own table interface of a
+// QDayWidget's calendar view, whose cells can give no description of their own.
+class QDayViewAccessible : public QCellTableAccessible
+{
+public:
+    explicit QDayViewAccessible(QWidget *view);
+
+    // Whether `widget` is the calendar view of a QDayWidget.
+    static bool isDayView(const QWidget *widget);
+
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+
+protected:
+    QAccessibleInterface *createCell(int row, int column) const override;
+
+private:
+    QTableView *view() const;
+};
+
+// One cell of the day page; it reads the view live, so a new month renames it.
+class QDayCellAccessible : public QCellAccessible
+{
+public:
+    QDayCellAccessible(QTableView *view, int row, int column);
+
+    bool isValid() const override;
+    QString text(QAccessible::Text type) const override;
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    bool isSelected() const override;
+
+private:
+    QTableView *view() const;
+    QModelIndex modelIndex() const;
+    QDate date() const;
+};
+
+#endif // QDAYWIDGETACCESSIBLE_P_H
