@@ -4,6 +4,7 @@
 #include "qdaywidget.h"
 
 #include "calendar/qcalendarmarks_p.h"
+#include "calendar/qdaywidgetaccessible_p.h"
 #include "qlumofocus_p.h"
 #include "qnavigationiconstyle_p.h"
 
@@ -107,11 +108,15 @@ void QDayWidget::setMarkedDates(const QList<QDate> &dates)
     m_listMarkedDates = QCalendarMarks::normalized(dates);
     // The page shows six weeks around the month; days off the page ignore updateCell().
     const QDate first(yearShown(), monthShown(), 1);
+    QList<QDate> changed;
     for (QDate date = first.addDays(-7); date <= first.addDays(6 * 7 + 7); date = date.addDays(1)) {
         const bool wasMarked = QCalendarMarks::holdsMark(before, date, date);
-        if (wasMarked != QCalendarMarks::holdsMark(m_listMarkedDates, date, date))
+        if (wasMarked != QCalendarMarks::holdsMark(m_listMarkedDates, date, date)) {
             updateCell(date);
+            changed.append(date);
+        }
     }
+    QDayViewAccessible::notifyMarks(this, changed);
 }
 
 QList<QDate> QDayWidget::markedDates() const

@@ -26,6 +26,23 @@ bool QDayViewAccessible::isDayView(const QWidget *widget)
         day->findChild<QTableView *>() == widget;
 }
 
+// As for the grid's events, nothing is built while nothing listens.
+void QDayViewAccessible::notifyMarks(QDayWidget *day, const QList<QDate> &dates)
+{
+    auto *view = day->findChild<QTableView *>();
+    if (!QAccessible::isActive() || dates.isEmpty() || !isDayView(view))
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    for (int child = 0; table && child < table->childCount(); ++child) {
+        auto *cell = static_cast<QDayCellAccessible *>(table->child(child));
+        if (!dates.contains(cell->date()))
+            continue;
+        QAccessibleEvent event(view, QAccessible::DescriptionChanged);
+        event.setChild(child);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QAccessibleInterface *QDayViewAccessible::childAt(int x, int y) const
 {
     QTableView *v = view();

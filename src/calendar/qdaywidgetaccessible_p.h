@@ -30,6 +30,8 @@ public:
 
     // Whether `widget` is the calendar view of a QDayWidget.
     static bool isDayView(const QWidget *widget);
+    // Tells assistive technology that the marks of the shown cells of `dates` came or went.
+    static void notifyMarks(QDayWidget *day, const QList<QDate> &dates);
 
     QAccessibleInterface *childAt(int x, int y) const override;
     QList<QAccessibleInterface *> selectedCells() const override;
@@ -55,10 +57,12 @@ public:
     QAccessible::State state() const override;
     bool isSelected() const override;
 
+    // The cell's date, null for a header cell.
+    QDate date() const;
+
 private:
     QTableView *view() const;
     QModelIndex modelIndex() const;
-    QDate date() const;
 };
 
 #endif // QDAYWIDGETACCESSIBLE_P_H
