@@ -71,6 +71,7 @@ QDayWidget::QDayWidget(QWidget *parent, bool init)
     : QCalendarWidget(parent), m_nSelectDisplayMode(0)
 {
     shareNavigationIcons(this);
+    QDayViewAccessible::takeOverView(this);
     if (init)
         this->init();
 }

@@ -26,6 +26,18 @@ bool QDayViewAccessible::isDayView(const QWidget *widget)
         day->findChild<QTableView *>() == widget;
 }
 
+void QDayViewAccessible::takeOverView(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    if (!QAccessible::isActive() || !isDayView(view))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    if (iface && !dynamic_cast<QDayViewAccessible *>(iface)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        QAccessible::queryAccessibleInterface(view);
+    }
+}
+
 // As for the grid's events, nothing is built while nothing listens.
 void QDayViewAccessible::notifyMarks(QDayWidget *day, const QList<QDate> &dates)
 {

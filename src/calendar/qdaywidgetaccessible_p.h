@@ -30,6 +30,9 @@ public:
 
     // Whether `widget` is the calendar view of a QDayWidget.
     static bool isDayView(const QWidget *widget);
+    // While assistive technology listens, Qt builds its own table interface for the view as the
+    // calendar is built, before the view belongs to a QDayWidget: it is replaced by this one.
+    static void takeOverView(QDayWidget *day);
     // Tells assistive technology that the marks of the shown cells of `dates` came or went.
     static void notifyMarks(QDayWidget *day, const QList<QDate> &dates);
 
