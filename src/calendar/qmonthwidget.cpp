@@ -110,9 +110,11 @@ void QMonthWidget::updateCell(int year)
 void QMonthWidget::updateMarks(int year)
 {
     for (int i = 0; i < MonthCount; ++i) {
+        // Only the month's days within the limits count, as only they can be picked.
         const QDate first(year, i + 1, 1);
+        const QDate last = first.addDays(first.daysInMonth() - 1);
         setCellMarked(i / ColumnCount, i % ColumnCount,
-                      QCalendarMarks::holdsMark(m_listMarkedDates, first,
-                                                first.addDays(first.daysInMonth() - 1)));
+                      QCalendarMarks::holdsMark(m_listMarkedDates, qMax(first, m_dateMinimum),
+                                                qMin(last, m_dateMaximum)));
     }
 }

@@ -168,6 +168,15 @@ void tst_CalendarMarks::marksAreKeptSortedAndShared()
     calendar.clearMarkedDates();
     QVERIFY(calendar.markedDates().isEmpty());
     QVERIFY(calendar.dayPage()->markedDates().isEmpty());
+
+    // A month counts its days within the limits, the day page only days within them.
+    calendar.setMinimumDate(QDate(2024, 3, 15));
+    calendar.setMarkedDates({ QDate(2024, 3, 14), QDate(2024, 4, 10) });
+    calendar.showPage(MonthPage);
+    QVERIFY(!calendar.monthPage()->isCellMarked(0, 2));
+    QVERIFY(calendar.monthPage()->isCellMarked(0, 3));
+    QVERIFY(!calendar.dayPage()->isDateMarked(QDate(2024, 3, 14)));
+    QVERIFY(calendar.dayPage()->isDateMarked(QDate(2024, 4, 10)));
 }
 
 void tst_CalendarMarks::marksShowOnEveryPage_data()
