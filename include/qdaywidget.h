@@ -73,10 +73,10 @@ public:
 
     /*!
         Marks \a dates (in any order; repeated and invalid dates count once or not at all) with
-        a dot in the top trailing corner of their cells, clear of the day number; an empty list
-        clears the marks. Days outside the date range show no mark. Only the cells whose mark
-        changes are repainted. The page keeps its own sorted copy, which shares its data with
-        \a dates when that is sorted already. Emits nothing.
+        a small triangle in the top trailing corner of their cells, clear of the day number; an
+       empty list clears the marks. Days outside the date range show no mark. Only the cells whose
+       mark changes are repainted. The page keeps its own sorted copy, which shares its data with \a
+       dates when that is sorted already. Emits nothing.
     */
     void setMarkedDates(const QList<QDate> &dates);
     /*!

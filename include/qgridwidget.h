@@ -108,7 +108,7 @@ public:
     QString cellText(int row, int column);
     /*!
         Marks the cell at \a row, \a column when \a marked is true, or takes its mark away: a
-        small dot in the cell's top trailing corner (top right, top left from right to left)
+        small triangle in the cell's top trailing corner (top right, top left from right to left)
         that leaves the centred text clear. A cell without text shows no mark. Only that cell is
         repainted, and only when its mark changes; assistive technology reads "Marked" as the
         cell's description. The address is not checked, as setCell(). No cell is marked at

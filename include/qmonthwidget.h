@@ -54,8 +54,8 @@ public:
 
     /*!
         Marks the months that hold one of \a dates within the limits (in any order; repeated
-        and invalid dates count once or not at all) with a dot in their cell's corner (see
-        QGridWidget::setCellMarked()); an empty list clears the marks. Only the cells whose mark
+        and invalid dates count once or not at all) with a small triangle in their cell's corner
+       (see QGridWidget::setCellMarked()); an empty list clears the marks. Only the cells whose mark
         changes are repainted. The page keeps its own sorted copy, which shares its data with
         \a dates when that is sorted already. Emits nothing.
     */

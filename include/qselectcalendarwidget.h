@@ -99,7 +99,7 @@ public:
 
     /*!
         Marks \a dates on every page: a marked day on the day page, a month that holds one on
-        the month page, a year that holds one on the year page, each with a small dot in the
+        the month page, a year that holds one on the year page, each with a small triangle in the
         top trailing corner of its cell that leaves the number clear (see
         QGridWidget::setCellMarked() and QDayWidget::setMarkedDates()). An empty list clears
         the marks, as clearMarkedDates() does. Ctrl+Down and Ctrl+Up select the next and the

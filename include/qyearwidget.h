@@ -75,10 +75,11 @@ public:
 
     /*!
         Marks the years that hold one of \a dates, whole years counting whatever the limits (in
-        any order; repeated and invalid dates count once or not at all) with a dot in their cell's
-       corner (see QGridWidget::setCellMarked()); an empty list clears the marks. Only the cells
-       whose mark changes are repainted. The page keeps its own sorted copy, which shares its data
-       with \a dates when that is sorted already, so one list can mark many pages. Emits nothing.
+        any order; repeated and invalid dates count once or not at all) with a small triangle in
+       their cell's corner (see QGridWidget::setCellMarked()); an empty list clears the marks. Only
+       the cells whose mark changes are repainted. The page keeps its own sorted copy, which shares
+       its data with \a dates when that is sorted already, so one list can mark many pages. Emits
+       nothing.
     */
     void setMarkedDates(const QList<QDate> &dates);
     /*!
