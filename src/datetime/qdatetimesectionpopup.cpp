@@ -3,6 +3,7 @@
 
 #include "qdatetimesectionpopup.h"
 
+#include "calendar/qcalendarmarks_p.h"
 #include "datetime/qdatetimepopuplimits_p.h"
 #include "qcalendartimewidget.h"
 
@@ -94,7 +95,9 @@ QDateTime QDateTimeSectionPopup::maximumDateTime() const
 
 void QDateTimeSectionPopup::setMarkedDates(const QList<QDate> &dates)
 {
-    changeBothEnds([&](QCalendarTimeWidget *end) { end->setMarkedDates(dates); });
+    // Sorted once, so that both calendars share one list.
+    const QList<QDate> marks = QCalendarMarks::normalized(dates);
+    changeBothEnds([&](QCalendarTimeWidget *end) { end->setMarkedDates(marks); });
 }
 
 QList<QDate> QDateTimeSectionPopup::markedDates() const

@@ -292,6 +292,13 @@ void tst_DateTimeEditLimits::marksAndWeekNumbersReachThePopup()
         QVERIFY(calendar->markedDates().isSharedWith(marks));
         QVERIFY(calendar->isWeekNumbersVisible());
     }
+    // Given out of order, the days are sorted once and the calendars share that one list.
+    const QList<QDate> shuffled = { marks.at(2), marks.at(0), marks.at(1), marks.at(0) };
+    editor.point ? editor.point->setMarkedDates(shuffled)
+                 : editor.section->setMarkedDates(shuffled);
+    QCOMPARE(calendars.constFirst()->markedDates(), marks);
+    QVERIFY(
+        calendars.constFirst()->markedDates().isSharedWith(calendars.constLast()->markedDates()));
     QCOMPARE(editor.popup()->sizeHint(), size);
     QCOMPARE(changes->count(), 0);
 }
