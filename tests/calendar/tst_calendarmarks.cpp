@@ -501,9 +501,10 @@ void tst_CalendarMarks::weekNumbers()
     QCOMPARE(view->model()->columnCount(), 8);
     QVERIFY(labelsAboveColumns(1));
     const QAbstractItemModel *model = view->model();
+    // The row's Monday, wherever the week starts.
+    const int mondayColumn = 1 + (Qt::Monday - calendar.dayPage()->firstDayOfWeek() + 7) % 7;
     for (int row = 0; row < model->rowCount(); ++row) {
-        // Column 1 is Sunday, column 2 the row's Monday.
-        const int monday = model->index(row, 2).data().toInt();
+        const int monday = model->index(row, mondayColumn).data().toInt();
         QDate date(2024, row < 2 && monday > 20 ? 4 : row > 3 && monday < 15 ? 6 : 5, monday);
         QCOMPARE(model->index(row, 0).data().toInt(), date.weekNumber());
     }
