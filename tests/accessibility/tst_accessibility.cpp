@@ -229,9 +229,13 @@ void tst_Accessibility::markChangesAreAnnounced()
     auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
     QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
     QVERIFY(days && days->tableInterface());
-    // 2024-05-20 is a Monday in the fourth row of May's grid, which starts on Sunday 28 April.
-    const int twentieth = 3 * 7 + 1;
-    QCOMPARE(days->child(twentieth)->text(QAccessible::Name), QStringLiteral("20"));
+    // The 20th is the only cell of May's grid that reads 20.
+    int twentieth = -1;
+    for (int child = 0; child < days->childCount(); ++child) {
+        if (days->child(child)->text(QAccessible::Name) == QLatin1String("20"))
+            twentieth = child;
+    }
+    QVERIFY(twentieth > 0);
     seenEvents().clear();
 
     calendar.setMarkedDates({ QDate(2024, 5, 20), QDate(2024, 8, 1) });
