@@ -34,7 +34,8 @@ class QYearWidget;
     The previous and next buttons show the style's arrows and the tooltips "Previous" and
     "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
     span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
-    names for style sheets.
+    names for style sheets. In right-to-left the title bar and the day page mirror, and Left and
+    Right on the day page move the selection the way the arrow points.
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {
@@ -143,6 +144,18 @@ Q_SIGNALS:
     */
     void selectionChanged();
 
+public:
+    /*!
+        Returns the calendar's fixed size, 196 x 192: the title bar and the pages are placed at
+        fixed positions, so a layout gives it exactly this size (the size policy is Fixed both
+        ways).
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the same fixed size as sizeHint(); the calendar never shrinks below it.
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Builds the title bar, the three pages and the weekday strip through the create...()
@@ -190,6 +203,13 @@ protected:
     */
     void keyPressEvent(QKeyEvent *event) override;
     /*!
+        Mirrors the title bar when the layout direction changes: in right-to-left the previous
+        button stands on the right and points right, the next button on the left, and the year
+        and month buttons swap sides, as in QCalendarWidget. The weekday names are laid out
+        anew, so that they stay above their columns.
+    */
+    void changeEvent(QEvent *event) override;
+    /*!
         Repaints the shown page, which marks its selected cell while the calendar has the focus.
     */
     void focusInEvent(QFocusEvent *event) override;
@@ -197,11 +217,6 @@ protected:
         Repaints the shown page without the focus mark.
     */
     void focusOutEvent(QFocusEvent *event) override;
-    /*!
-        Lays the weekday names out anew when the layout direction changes, so that they stay
-        above their columns; other changes go to QWidget.
-    */
-    void changeEvent(QEvent *event) override;
 
 private:
     void createUi();
@@ -219,6 +234,7 @@ private:
     void updateFocusMark();
     void selectMarkedDate(bool next);
     void layoutWeekLabels();
+    void mirrorTitleBar();
 
 private Q_SLOTS:
     void changeYear();
