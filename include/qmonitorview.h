@@ -11,7 +11,10 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
+
+#include <initializer_list>
 
 class QGridLayout;
 class QPainter;
@@ -333,8 +336,14 @@ protected:
     virtual QWidget *createMonitorWidget(QWidget *parent);
 
 private:
+    friend class QMonitorWidgetAccessible;
+
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
+    // showGridWidgets() without the repaint.
+    void placeGridWidgets(const QList<QRect> &rects);
+    QList<QRect> visibleCellRects() const;
+    QRegion aroundCells(std::initializer_list<const QWidget *> cells) const;
     void clearGridWidgets(const QList<QWidget *> &staying);
     void setCellVisible(QWidget *cell, bool visible, bool staysOnWall);
     void showOneGridCurrentWidget();

@@ -236,6 +236,8 @@ private:
     void layoutWeekLabels();
     void mirrorTitleBar();
 
+    friend class QSelectCalendarWidgetAccessible;
+
 private Q_SLOTS:
     void changeYear();
     void changeMonth();

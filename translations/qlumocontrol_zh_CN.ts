@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+142"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+146"/>
         <source>Begin Time</source>
         <translation>开始时间</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>QDayWidget</name>
     <message>
-        <location filename="../src/calendar/qdaywidgetaccessible.cpp" line="+87"/>
+        <location filename="../src/calendar/qdaywidgetaccessible.cpp" line="+116"/>
         <source>Marked</source>
         <translation>已标记</translation>
     </message>
@@ -25,7 +25,7 @@
 <context>
     <name>QGraphicsListViewAccessible</name>
     <message>
-        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+80"/>
         <source>No page</source>
         <translation>无页面</translation>
     </message>
@@ -38,7 +38,7 @@
 <context>
     <name>QGridWidget</name>
     <message>
-        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+99"/>
+        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+106"/>
         <source>Marked</source>
         <translation>已标记</translation>
     </message>
@@ -46,7 +46,12 @@
 <context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
+        <source>Enlarged</source>
+        <translation>已放大</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cell %1</source>
         <translation>画面 %1</translation>
     </message>
@@ -54,7 +59,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/calendar/qmonthwidget.cpp" line="+25"/>
+        <location filename="../src/calendar/qmonthwidget.cpp" line="+26"/>
         <source>January</source>
         <translation>一月</translation>
     </message>
@@ -117,7 +122,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+98"/>
         <source>Total %1</source>
         <translation>共 %1 条</translation>
     </message>
@@ -137,7 +142,7 @@
         <translation>所有页的记录总数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Total 0</source>
         <translation>共 0 条</translation>
     </message>
@@ -152,26 +157,26 @@
         <translation>/ 0 页</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+189"/>
+        <location line="-108"/>
+        <location line="+193"/>
         <source>First page</source>
         <translation>首页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Next page</source>
         <translation>下一页</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Last page</source>
         <translation>末页</translation>
     </message>
@@ -179,7 +184,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+153"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+168"/>
         <source>Jan</source>
         <translation>1月</translation>
     </message>
@@ -239,7 +244,7 @@
         <translation>12月</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+305"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
@@ -249,7 +254,7 @@
         <translation>下一个</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sunday</source>
         <translation>周日</translation>
     </message>

@@ -188,8 +188,9 @@ void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &da
     // The selected day is painted in the highlight colour: the frame takes the text's colour.
     const bool selected =
         date == selectedDate() || (m_nSelectDisplayMode == 1 && isInSelectedWeek(date));
-    if (date == selectedDate() && QLumoFocus::showsFocus(this))
-        QLumoFocus::paintFocusFrame(painter, rect.adjusted(1, 1, -1, -1),
+    if (date == selectedDate() && QLumoFocus::showsCue(this))
+        QLumoFocus::paintFocusFrame(painter, this, rect.adjusted(1, 1, -1, -1),
+                                    palette().color(QPalette::Highlight),
                                     palette().color(QPalette::HighlightedText));
     if (isDateMarked(date)) {
         const QColor mark = selected ? palette().color(QPalette::HighlightedText)

@@ -32,6 +32,8 @@ public:
     static void notifyCurrentCell(QGridWidget *grid);
     static void notifyCellText(QGridWidget *grid, int row, int column);
     static void notifyCellMark(QGridWidget *grid, int row, int column);
+    // Tells it that the focus is on the current cell, when the grid shows the focus.
+    static void notifyFocusCell(QGridWidget *grid);
 
 protected:
     QAccessibleInterface *createCell(int row, int column) const override;

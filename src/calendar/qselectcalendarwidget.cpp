@@ -3,7 +3,9 @@
 
 #include "qselectcalendarwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "calendar/qcalendarmarks_p.h"
+#include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
 #include "qlumostylebackground_p.h"
@@ -288,6 +290,7 @@ void QSelectCalendarWidget::init()
             &QSelectCalendarWidget::changeDate);
     // The buttons and pages take no focus: the calendar takes the keys for them.
     setFocusPolicy(Qt::StrongFocus);
+    QLumoThemePrivate::dressNew(this);
 }
 
 QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)
@@ -443,6 +446,7 @@ void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     updateFocusMark();
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
@@ -579,6 +583,7 @@ void QSelectCalendarWidget::showDatePage()
     m_pMonthWidget->setVisible(m_nCurrentPage == MonthPage);
     m_pWeekWidget->setVisible(m_nCurrentPage == DayPage);
     m_pDayWidget->setVisible(m_nCurrentPage == DayPage);
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::showDateTitle()

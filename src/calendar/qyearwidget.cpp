@@ -3,6 +3,7 @@
 
 #include "qyearwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "calendar/qcalendarmarks_p.h"
 
 #include <QDate>
@@ -30,6 +31,7 @@ QYearWidget::QYearWidget(QWidget *parent)
     setSelectedYear(baseYear(QDate::currentDate().year()));
     // Connected last, so that the first selection is not reported.
     connect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
+    QLumoThemePrivate::dressNew(this);
 }
 
 int QYearWidget::selectedYear()

@@ -6,6 +6,7 @@
 #include <QMonitorView>
 #include <QMonitorWidget>
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,6 +193,10 @@ void tst_MonitorKeyboard::tabSkipsParkedToolBar()
     layout->addWidget(before);
     layout->addWidget(wall);
     layout->addWidget(after);
+    // The pointer that an earlier test left over a cell would slide its toolbar in, once the
+    // hover delay passed on a loaded machine, and the button would take the Tab.
+    QCursor::setPos(QPoint(0, 0));
+    window.move(100, 100);
     QVERIFY(showActive(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());
