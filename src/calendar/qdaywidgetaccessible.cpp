@@ -19,6 +19,45 @@ QDayWidget *dayWidgetOf(const QWidget *view)
 
 QDayViewAccessible::QDayViewAccessible(QWidget *view) : QCellTableAccessible(view) { }
 
+QDayViewAccessible::~QDayViewAccessible()
+{
+    for (QAccessible::Id id : std::as_const(m_headerIds))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int QDayViewAccessible::childCount() const
+{
+    return (rowCount() + 1) * (columnCount() + 1);
+}
+
+QAccessibleInterface *QDayViewAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    const int columns = columnCount() + 1;
+    const int row = index / columns - 1;
+    const int column = index % columns - 1;
+    if (row >= 0 && column >= 0)
+        return cellAt(row, column);
+    auto it = m_headerIds.constFind(index);
+    if (it != m_headerIds.cend())
+        return QAccessible::accessibleInterface(it.value());
+    auto *header = new QDayHeaderAccessible(view(), index);
+    m_headerIds.insert(index, QAccessible::registerAccessibleInterface(header));
+    return header;
+}
+
+int QDayViewAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    auto *iface = const_cast<QAccessibleInterface *>(child);
+    if (!iface || iface->parent() != this)
+        return -1;
+    if (auto *header = dynamic_cast<QDayHeaderAccessible *>(iface))
+        return header->m_nIndex;
+    QAccessibleTableCellInterface *cell = iface->tableCellInterface();
+    return cell ? (cell->rowIndex() + 1) * (columnCount() + 1) + cell->columnIndex() + 1 : -1;
+}
+
 bool QDayViewAccessible::isDayView(const QWidget *widget)
 {
     QDayWidget *day = dayWidgetOf(widget);
@@ -46,8 +85,8 @@ void QDayViewAccessible::notifyMarks(QDayWidget *day, const QList<QDate> &dates)
         return;
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
     for (int child = 0; table && child < table->childCount(); ++child) {
-        auto *cell = static_cast<QDayCellAccessible *>(table->child(child));
-        if (!dates.contains(cell->date()))
+        auto *cell = dynamic_cast<QDayCellAccessible *>(table->child(child));
+        if (!cell || !dates.contains(cell->date()))
             continue;
         QAccessibleEvent event(view, QAccessible::DescriptionChanged);
         event.setChild(child);
@@ -186,4 +225,31 @@ QDate QDayCellAccessible::date() const
     else if (row >= 4 && number < 15)
         month = month.addMonths(1);
     return QDate(month.year(), month.month(), number);
+}
+
+QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int index)
+    : QCellAccessible(view, -1, -1), m_nIndex(index)
+{
+}
+
+QString QDayHeaderAccessible::text(QAccessible::Text) const
+{
+    return QString();
+}
+
+QRect QDayHeaderAccessible::rect() const
+{
+    return QRect();
+}
+
+QAccessible::State QDayHeaderAccessible::state() const
+{
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+}
+
+bool QDayHeaderAccessible::isSelected() const
+{
+    return false;
 }

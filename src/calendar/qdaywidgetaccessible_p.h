@@ -15,6 +15,7 @@
 #include "calendar/qcelltableaccessible_p.h"
 
 #include <QDate>
+#include <QHash>
 #include <QModelIndex>
 
 class QDayWidget;
@@ -23,10 +24,19 @@ class QTableView;
 // The day page's grid of days as a table, named and selected as Qt presents an item view, whose
 // cells also tell when their day is marked. It stands in for Qt's own table interface of a
 // QDayWidget's calendar view, whose cells can give no description of their own.
+//
+// Its children run as those of Qt's table for a QTableView, whose own focus and selection
+// events name them so: a first row and a first column for the view's (hidden) headers, then
+// the days.
 class QDayViewAccessible : public QCellTableAccessible
 {
 public:
     explicit QDayViewAccessible(QWidget *view);
+    ~QDayViewAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
 
     // Whether `widget` is the calendar view of a QDayWidget.
     static bool isDayView(const QWidget *widget);
@@ -46,6 +56,22 @@ protected:
 
 private:
     QTableView *view() const;
+
+    mutable QHash<int, QAccessible::Id> m_headerIds;
+};
+
+// A place of the view's hidden headers among the table's children: no name, not shown.
+class QDayHeaderAccessible : public QCellAccessible
+{
+public:
+    QDayHeaderAccessible(QTableView *view, int index);
+
+    QString text(QAccessible::Text type) const override;
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    bool isSelected() const override;
+
+    const int m_nIndex;
 };
 
 // One cell of the day page; it reads the view live, so a new month renames it.

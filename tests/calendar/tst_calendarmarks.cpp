@@ -443,13 +443,19 @@ void tst_CalendarMarks::markedCellsSaySoToAssistiveTechnology()
     QCOMPARE(fifteenth->text(QAccessible::Description), QString());
     QVERIFY(fifteenth->state().selected);
     QVERIFY(!twentieth->state().selected);
+    // The children run as Qt's table for a view lays them out: a row and a column of headers
+    // first, as the view's own focus and selection events count them.
+    QCOMPARE(days->childCount(), 7 * 8);
     QCOMPARE(days->indexOfChild(twentieth),
-             calendar.dayIndex(QDate(2024, 5, 20)).row() * 7 +
-                 calendar.dayIndex(QDate(2024, 5, 20)).column());
-    // 1 June closes the grid of May 2024 in its last row; 1 May of the grid is not marked.
+             (calendar.dayIndex(QDate(2024, 5, 20)).row() + 1) * 8 +
+                 calendar.dayIndex(QDate(2024, 5, 20)).column() + 1);
+    QCOMPARE(days->child(days->indexOfChild(twentieth)), twentieth);
+    QCOMPARE(days->child(0)->text(QAccessible::Name), QString());
+    QCOMPARE(days->indexOfChild(days->child(3)), 3);
+    // 1 June ends the fifth row of May 2024's grid; 1 May of the grid is not marked.
     QAccessibleInterface *first = days->child(days->childCount() - 1);
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("8"));
-    QAccessibleInterface *june = days->child(days->childCount() - 8);
+    QAccessibleInterface *june = days->tableInterface()->cellAt(4, 6);
     QCOMPARE(june->text(QAccessible::Name), QStringLiteral("1"));
     QCOMPARE(june->text(QAccessible::Description), QStringLiteral("Marked"));
     QCOMPARE(cellOf(QDate(2024, 5, 1))->text(QAccessible::Description), QString());
