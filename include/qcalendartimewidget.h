@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPair>
 #include <QWidget>
 
@@ -96,6 +97,34 @@ public:
         is lowered to it, which emits dateTimeChanged(); a minimum after it follows it.
     */
     void setMaximumDateTime(const QDateTime &dateTime);
+    /*!
+        Returns the earliest value, as the date-time edit holds it; QDateTimeEdit's default
+        until setMinimumDateTime() is called.
+    */
+    QDateTime minimumDateTime() const;
+    /*!
+        Returns the latest value, as the date-time edit holds it.
+    */
+    QDateTime maximumDateTime() const;
+
+    /*!
+        Marks \a dates on the calendar's pages; see QSelectCalendarWidget::setMarkedDates(). An
+        empty list clears the marks. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*!
+        Returns the calendar's marked dates, sorted, each once.
+    */
+    QList<QDate> markedDates() const;
+    /*!
+        Shows or hides the ISO week numbers beside the calendar's day page; see
+        QSelectCalendarWidget::setWeekNumbersVisible(). The widget keeps its size.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*!
+        Returns whether the calendar shows week numbers; false by default.
+    */
+    bool isWeekNumbersVisible() const;
 
     /*!
         Returns the week of the calendar's selected date, its Monday and its Sunday, each cut to

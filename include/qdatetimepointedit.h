@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPair>
 #include <QString>
 
@@ -70,8 +71,9 @@ public:
 
     /*!
         Sets the value and rewrites the label, once, with the value the whole call leaves (the
-        popup reaches a new day and time of day in two steps). A value outside 1900-01-01 00:00:00
-        to 2099-12-31 23:59:59 is ignored; the label is rewritten all the same.
+        popup reaches a new day and time of day in two steps). A value outside the limits (by
+        default 1900-01-01 00:00:00 to 2099-12-31 23:59:59) is ignored; the label is rewritten
+        all the same.
     */
     void setDateTimePoint(const QDateTime &dateTime);
     /*!
@@ -86,14 +88,52 @@ public:
     */
     QPair<QDate, QDate> weekDayPointIn();
 
+    /*!
+        Sets the earliest value the field takes, as QCalendarTimeWidget::setMinimumDateTime() does:
+       the calendar and the time edit in the popup take it, a later maximum follows it, and a value
+        before it is raised to it, which rewrites the label and emits dateTimePointChanged()
+        once. 1900-01-01 00:00:00 by default.
+    */
+    void setMinimumDateTime(const QDateTime &dateTime);
+    /*!
+        Sets the latest value the field takes, the mirror of setMinimumDateTime(): an earlier
+       minimum follows it and a value after it is lowered to it. 2099-12-31 23:59:59 by default.
+    */
+    void setMaximumDateTime(const QDateTime &dateTime);
+    /*! Returns the earliest value the field takes. */
+    QDateTime minimumDateTime() const;
+    /*! Returns the latest value the field takes. */
+    QDateTime maximumDateTime() const;
+
+    /*!
+        Marks \a dates on the popup's calendar pages, such as the days that hold recordings; see
+        QSelectCalendarWidget::setMarkedDates(). An empty list clears the marks. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*! Returns the marked dates, sorted, each once. */
+    QList<QDate> markedDates() const;
+    /*!
+        Shows or hides the ISO week numbers beside the popup's day page; the popup keeps its
+        size. Hidden by default.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*! Returns whether the popup's calendar shows week numbers. */
+    bool isWeekNumbersVisible() const;
+
+    /*!
+        Opens the popup below the field (or above it near the bottom of the screen), as a click
+        on the field does; see QPopupBox::showPopup(). Close it with hidePopup().
+    */
+    using QPopupBox::showPopup;
+
 Q_SIGNALS:
     /*!
         Emitted once whenever the value that dateTimePoint() returns changes: when the user
         picks a day or edits the time in the popup, and after setDateTimePoint() with a new
         value. It carries no arguments; read dateTimePoint() (or weekDayPointIn() in week
         mode). Not emitted when the value stays the same: setDateTimePoint() with the current
-        value or with one outside 1900-01-01 00:00:00 ... 2099-12-31 23:59:59, setEditMode(),
-        setDisplayFormat(), and building the editor. The label already shows the new value when
+        value or with one outside the limits, setEditMode(), setDisplayFormat(),
+        setMarkedDates(), and building the editor. The label already shows the new value when
         the signal arrives.
     */
     void dateTimePointChanged();
@@ -124,6 +164,7 @@ private Q_SLOTS:
 
 private:
     template<typename Change> void deferLabel(Change change);
+    template<typename Change> void changeValue(Change change);
 
 private:
     QDateTimePointPopup *m_pDateTimePointPopup;

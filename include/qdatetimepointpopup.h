@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPair>
 
 class QCalendarTimeWidget;
@@ -16,7 +17,7 @@ class QCalendarTimeWidget;
 /*!
     \class QDateTimePointPopup
     \brief The drop-down popup of QDateTimePointEdit: one calendar time widget that picks
-    one date-time between 1900-01-01 00:00:00 and 2099-12-31 23:59:59.
+    one date-time between its limits, 1900-01-01 00:00:00 and 2099-12-31 23:59:59 by default.
 
     A host normally meets it only through QDateTimePointEdit. A subclass may replace the
     content through createCalendarTimeWidget() when constructed with init = false, and
@@ -72,6 +73,38 @@ public:
         QCalendarTimeWidget::weekDayIn().
     */
     QPair<QDate, QDate> weekDayPointIn();
+
+    /*!
+        Sets the earliest value as QCalendarTimeWidget::setMinimumDateTime() does: the calendar
+        and the time edit take it, a later maximum follows it and a value before it is raised
+        to it, which emits dateTimePointChanged(). 1900-01-01 00:00:00 by default.
+    */
+    void setMinimumDateTime(const QDateTime &dateTime);
+    /*!
+        Sets the latest value as QCalendarTimeWidget::setMaximumDateTime() does: an earlier
+        minimum follows it and a value after it is lowered to it, which emits
+        dateTimePointChanged(). 2099-12-31 23:59:59 by default.
+    */
+    void setMaximumDateTime(const QDateTime &dateTime);
+    /*! Returns the earliest value. */
+    QDateTime minimumDateTime() const;
+    /*! Returns the latest value. */
+    QDateTime maximumDateTime() const;
+
+    /*!
+        Marks \a dates on the calendar; see QSelectCalendarWidget::setMarkedDates(). An empty
+        list clears the marks. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*! Returns the calendar's marked dates, sorted, each once. */
+    QList<QDate> markedDates() const;
+    /*!
+        Shows or hides the ISO week numbers beside the calendar's day page; the popup keeps its
+        size.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*! Returns whether the calendar shows week numbers; false by default. */
+    bool isWeekNumbersVisible() const;
 
 Q_SIGNALS:
     /*!

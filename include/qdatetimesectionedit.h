@@ -8,6 +8,7 @@
 #include "qpopupbox.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 class QDateTimeSectionPopup;
@@ -65,9 +66,9 @@ public:
 
     /*!
         Sets the range to \a begin ... \a end and rewrites the label, as
-        QDateTimeSectionPopup::setDateTimeSection() does: a range whose end lies before its begin
-        is refused whole; an end outside 1900-01-01 00:00:00 to 2099-12-31 23:59:59 is ignored on
-        its own.
+        QDateTimeSectionPopup::setDateTimeSection() does: a range whose end lies before its begin,
+        or with an end outside the limits (by default 1900-01-01 00:00:00 to 2099-12-31
+        23:59:59), is refused whole.
     */
     void setDateTimeSection(const QDateTime &begin, const QDateTime &end);
     /*!
@@ -83,6 +84,44 @@ public:
     */
     QDateTime endDateTime();
 
+    /*!
+        Sets the earliest value of both ends, as QCalendarTimeWidget::setMinimumDateTime() does: the
+        calendar and the time edit in the popup take it, a later maximum follows it, and an end
+        before it is raised to it, which rewrites the label and emits dateTimeSectionChanged()
+        once. 1900-01-01 00:00:00 by default.
+    */
+    void setMinimumDateTime(const QDateTime &dateTime);
+    /*!
+        Sets the latest value of both ends, the mirror of setMinimumDateTime(): an earlier minimum
+        follows it and an end after it is lowered to it. 2099-12-31 23:59:59 by default.
+    */
+    void setMaximumDateTime(const QDateTime &dateTime);
+    /*! Returns the earliest value of both ends. */
+    QDateTime minimumDateTime() const;
+    /*! Returns the latest value of both ends. */
+    QDateTime maximumDateTime() const;
+
+    /*!
+        Marks \a dates on the popup's calendar pages, such as the days that hold recordings; see
+        QSelectCalendarWidget::setMarkedDates(). An empty list clears the marks. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*! Returns the marked dates, sorted, each once. */
+    QList<QDate> markedDates() const;
+    /*!
+        Shows or hides the ISO week numbers beside the popup's day page; the popup keeps its
+        size. Hidden by default.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*! Returns whether the popup's calendar shows week numbers. */
+    bool isWeekNumbersVisible() const;
+
+    /*!
+        Opens the popup below the field (or above it near the bottom of the screen), as a click
+        on the field does; see QPopupBox::showPopup(). Close it with hidePopup().
+    */
+    using QPopupBox::showPopup;
+
 Q_SIGNALS:
     /*!
         Emitted once whenever the range that beginDateTime() and endDateTime() return changes:
@@ -90,8 +129,8 @@ Q_SIGNALS:
         range ordered is part of the same change), and after setDateTimeSection() with a new
         range. It carries no arguments; read beginDateTime() and endDateTime(). Not emitted
         when the range stays the same: setDateTimeSection() with the current range, with the
-        end earlier than the begin or with an end outside 1900-01-01 00:00:00 ... 2099-12-31
-        23:59:59, setEditMode(), setDisplayFormat(), and building the editor. The label
+        end earlier than the begin or with an end outside the limits, setEditMode(),
+        setDisplayFormat(), setMarkedDates(), and building the editor. The label
         already shows the new range when the signal arrives.
     */
     void dateTimeSectionChanged();

@@ -8,6 +8,8 @@
 #include "qlumocontrol_global.h"
 
 #include <QDateTime>
+#include <QList>
+#include <functional>
 
 class QCalendarTimeWidget;
 class QLabel;
@@ -60,9 +62,8 @@ public:
 
     /*!
         Sets the range to \a begin ... \a end and emits dateTimeSectionChanged() once. A range whose
-        end lies before its begin is refused whole, and an unchanged range does nothing; neither
-        emits. Each widget ignores a value outside the limits on its own, the signal is emitted all
-        the same, and the result is not reordered.
+        end lies before its begin, or with an end outside the limits, is refused whole, and an
+        unchanged range does nothing; none of them emits.
     */
     void setDateTimeSection(const QDateTime &begin, const QDateTime &end);
     /*!
@@ -73,6 +74,38 @@ public:
         Returns the end of the range.
     */
     QDateTime endDateTime();
+
+    /*!
+        Sets the earliest value of both ends as QCalendarTimeWidget::setMinimumDateTime() does:
+        the calendars and time edits take it, a later maximum follows it and an end before it
+        is raised to it. The range stays ordered; when it changed, dateTimeSectionChanged() is
+        emitted once. 1900-01-01 00:00:00 by default.
+    */
+    void setMinimumDateTime(const QDateTime &dateTime);
+    /*!
+        Sets the latest value of both ends, the mirror of setMinimumDateTime(); an end after it
+        is lowered to it. 2099-12-31 23:59:59 by default.
+    */
+    void setMaximumDateTime(const QDateTime &dateTime);
+    /*! Returns the earliest value of both ends. */
+    QDateTime minimumDateTime() const;
+    /*! Returns the latest value of both ends. */
+    QDateTime maximumDateTime() const;
+
+    /*!
+        Marks \a dates on both calendars; see QSelectCalendarWidget::setMarkedDates(). The two
+        share one sorted list. An empty list clears the marks. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*! Returns the calendars' marked dates, sorted, each once. */
+    QList<QDate> markedDates() const;
+    /*!
+        Shows or hides the ISO week numbers beside both calendars' day pages; the popup keeps
+        its size.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*! Returns whether the calendars show week numbers; false by default. */
+    bool isWeekNumbersVisible() const;
 
 Q_SIGNALS:
     /*!
@@ -108,6 +141,8 @@ private:
     */
     void createUi(QWidget *background) override;
     void initializationUi();
+    void changeBothEnds(const std::function<void(QCalendarTimeWidget *)> &change);
+    bool isInLimits(const QDateTime &dateTime) const;
 
 private Q_SLOTS:
     void fixDateTimeSection();

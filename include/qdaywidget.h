@@ -7,6 +7,9 @@
 #include "qlumocontrol_global.h"
 
 #include <QCalendarWidget>
+#include <QColor>
+#include <QDate>
+#include <QList>
 
 /*!
     \class QDayWidget
@@ -29,6 +32,14 @@
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {
     Q_OBJECT
+    /*!
+        \property QDayWidget::markColor
+        \brief The colour of the mark on a marked day that is not selected; invalid by default,
+        which paints the palette's highlight colour. A selected day's mark takes the palette's
+        highlighted-text colour. A style sheet sets it as `qproperty-markColor`. Setting it
+        repaints the days.
+    */
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor)
 
 public:
     /*!
@@ -64,6 +75,32 @@ public:
     */
     void setSelectDisplayMode(int mode);
 
+    /*!
+        Marks \a dates (in any order; repeated and invalid dates count once or not at all) with
+        a small triangle in the top trailing corner of their cells, clear of the day number; an
+       empty list clears the marks. Days outside the date range show no mark. Only the cells whose
+       mark changes are repainted. The page keeps its own sorted copy, which shares its data with \a
+       dates when that is sorted already. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*!
+        Returns the marked dates as the page keeps them: sorted, each once.
+    */
+    QList<QDate> markedDates() const;
+    /*!
+        Returns true when \a date is marked and lies within the date range, that is when its
+        cell shows a mark.
+    */
+    bool isDateMarked(const QDate &date) const;
+
+    /*! Returns the colour of the marks on days that are not selected, as set. */
+    QColor markColor() const;
+    /*!
+        Sets the colour of the marks on days that are not selected to \a color and repaints
+        the days; an invalid colour paints the palette's highlight colour.
+    */
+    void setMarkColor(const QColor &color);
+
 protected:
     /*!
         Connects the page to its own signals, so that the month of the selected date stays shown
@@ -78,7 +115,8 @@ protected:
         the day numbers get the cell's whole width, so that two-digit days stay whole at large
         fonts. Every other cell is painted by QCalendarWidget. A subclass that overrides it
         decides its cells itself. While the page, or the parent that takes its keys, has the
-        focus, a focus frame is then drawn around the selected day.
+        focus, a focus frame is then drawn around the selected day; a marked day gets its mark
+        last.
     */
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
@@ -94,6 +132,8 @@ private:
     bool isInSelectedWeek(const QDate &date) const;
 
     int m_nSelectDisplayMode;
+    QList<QDate> m_listMarkedDates;
+    QColor m_colorMark;
 };
 
 #endif // QDAYWIDGET_H

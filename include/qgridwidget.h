@@ -70,6 +70,13 @@ class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
         paints black. Setting it does not repaint.
     */
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    /*!
+        \property QGridWidget::markColor
+        \brief The colour of the mark on a marked cell that is not current; invalid by default,
+        which paints the palette's highlight colour. The current cell's mark takes its text
+        colour. A style sheet sets it as `qproperty-markColor`. Setting it repaints the grid.
+    */
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor)
 
 public:
     /*!
@@ -103,6 +110,20 @@ public:
         Returns the text of the cell at \a row, \a column; the address must lie inside the grid.
     */
     QString cellText(int row, int column);
+    /*!
+        Marks the cell at \a row, \a column when \a marked is true, or takes its mark away: a
+        small triangle in the cell's top trailing corner (top right, top left from right to left)
+        that leaves the centred text clear. A cell without text shows no mark. Only that cell is
+        repainted, and only when its mark changes; assistive technology reads "Marked" as the
+        cell's description. The address is not checked, as setCell(). No cell is marked at
+        first; setCell() leaves the mark alone.
+    */
+    void setCellMarked(int row, int column, bool marked);
+    /*!
+        Returns whether the cell at \a row, \a column is marked (see setCellMarked()). The
+        address is not checked.
+    */
+    bool isCellMarked(int row, int column);
     /*!
         Returns the data of the cell at \a row, \a column; the address must lie inside the grid.
     */
@@ -148,6 +169,13 @@ public:
     QColor currentCellTextColor() const;
     /*! Sets the text colour of the current cell to \a color and repaints. */
     void setCurrentCellTextColor(const QColor &color);
+    /*! Returns the colour of the marks on cells that are not current, as set. */
+    QColor markColor() const;
+    /*!
+        Sets the colour of the marks on cells that are not current to \a color and repaints; an
+        invalid colour paints the palette's highlight colour.
+    */
+    void setMarkColor(const QColor &color);
     /*!
         Shows or hides the 1-pixel lines between and around the cells; hidden by default. The cell
         geometry follows at the next resize event, so set it before the widget is first shown. No
@@ -251,7 +279,8 @@ protected:
     /*!
         Paints the cell at \a row, \a column with \a painter, after the grid lines. The base
         implementation fills the current cell black with white text and the others white with
-        black text, centred in the widget's font; an unusable cell thus shows blank. Override it
+        black text, centred in the widget's font, and a marked usable cell's mark; an unusable
+        cell thus shows blank. Override it
         for another look; cellRect() gives the area.
     */
     virtual void paintCell(QPainter *painter, int row, int column);
@@ -282,6 +311,8 @@ private:
     QColor m_colorCellText;
     QColor m_colorCurrentCell;
     QColor m_colorCurrentCellText;
+    QList<bool> m_listCellMarks;
+    QColor m_colorMark;
 };
 
 #endif // QGRIDWIDGET_H

@@ -8,6 +8,7 @@
 #include "qlumocontrol_global.h"
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 
 /*!
@@ -55,6 +56,19 @@ public:
     */
     void setMaximumDate(const QDate &date);
 
+    /*!
+        Marks the months that hold one of \a dates within the limits (in any order; repeated
+        and invalid dates count once or not at all) with a small triangle in their cell's corner
+       (see QGridWidget::setCellMarked()); an empty list clears the marks. Only the cells whose mark
+        changes are repainted. The page keeps its own sorted copy, which shares its data with
+        \a dates when that is sorted already. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*!
+        Returns the marked dates as the page keeps them: sorted, each once.
+    */
+    QList<QDate> markedDates() const;
+
 Q_SIGNALS:
     /*!
         Emitted when the selected cell moves to another month, by setSelectedMonth(), the limits or
@@ -66,11 +80,13 @@ private:
     int compareMonth(const QDate &first, const QDate &second);
     bool isInLimits(const QDate &date);
     void updateCell(int year);
+    void updateMarks(int year);
 
     QDate m_dateMinimum;
     QDate m_dateMaximum;
     int m_nYear;
     QStringList m_listMonthNames;
+    QList<QDate> m_listMarkedDates;
 };
 
 #endif // QMONTHWIDGET_H

@@ -55,6 +55,13 @@ public:
     ~QPopupBox() override;
 
     /*!
+        Closes the popup if it is open, as a click outside it does, and keeps the value the user
+        picked in it, as QComboBox::hidePopup() does. Does nothing while the popup is closed or
+        before init(). Open it with showPopup(), which the date-time editors make public.
+    */
+    virtual void hidePopup();
+
+    /*!
         Returns the size the style gives a combo box around the label's text and the drop-down
         button: the box is as high as a QComboBox in the same font and style. The size policy is
         Preferred horizontally and Fixed vertically, as a combo box's.

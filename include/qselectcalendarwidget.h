@@ -102,6 +102,43 @@ public:
     */
     QPair<QDate, QDate> weekSelectedDayIn();
 
+    /*!
+        Marks \a dates on every page: a marked day on the day page, a month that holds one on
+        the month page, a year that holds one on the year page, each with a small triangle in the
+        top trailing corner of its cell that leaves the number clear (see
+        QGridWidget::setCellMarked() and QDayWidget::setMarkedDates()). An empty list clears
+        the marks, as clearMarkedDates() does. Ctrl+Down and Ctrl+Up select the next and the
+        previous marked day; marks outside the limits are shown nowhere and skipped.
+
+        The dates may come in any order; repeated and invalid dates count once or not at all.
+        They are kept as one sorted list that the pages share, and that shares its data with
+        \a dates when that is sorted already: ten years of days cost about 30 KB however many
+        calendars show them, and a page finds its marks with a binary search. Only the cells
+        whose mark changes are repainted. Emits nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*!
+        Takes every mark away; the same as setMarkedDates() with an empty list.
+    */
+    void clearMarkedDates();
+    /*!
+        Returns the marked dates, sorted, each once.
+    */
+    QList<QDate> markedDates() const;
+
+    /*!
+        Shows the ISO 8601 week number of every row of the day page in a column before the
+        days when \a visible is true; hidden by default. The calendar keeps its 196-pixel
+        width: the week column takes 28 pixels and the seven day columns 24 each, and the
+        weekday names above move with them. Each number is that of the row's Monday. Emits
+        nothing.
+    */
+    void setWeekNumbersVisible(bool visible);
+    /*!
+        Returns whether the day page shows week numbers; false by default.
+    */
+    bool isWeekNumbersVisible() const;
+
 Q_SIGNALS:
     /*!
         Emitted whenever the selected date changes: a click on a day, a year or a month, the
@@ -163,14 +200,17 @@ protected:
     */
     void hideEvent(QHideEvent *event) override;
     /*!
-        Handles the calendar's keys listed in the class description; other keys are passed
+        Handles the calendar's keys (see the README's key table), Ctrl+Down and Ctrl+Up, which
+        select the next and the previous marked day after or before the selected cell (a day,
+        a month or a year by the page) within the limits, among them; other keys are passed
         on to QWidget. Emits selectionChanged() whenever the selected date changes.
     */
     void keyPressEvent(QKeyEvent *event) override;
     /*!
         Mirrors the title bar when the layout direction changes: in right-to-left the previous
         button stands on the right and points right, the next button on the left, and the year
-        and month buttons swap sides, as in QCalendarWidget.
+        and month buttons swap sides, as in QCalendarWidget. The weekday names are laid out
+        anew, so that they stay above their columns.
     */
     void changeEvent(QEvent *event) override;
     /*!
@@ -196,6 +236,8 @@ private:
     bool isLowestPage() const;
     QGridWidget *shownGridPage() const;
     void updateFocusMark();
+    void selectMarkedDate(bool next);
+    void layoutWeekLabels();
     void mirrorTitleBar();
 
     friend class QSelectCalendarWidgetAccessible;

@@ -7,6 +7,8 @@
 #include "qgridwidget.h"
 #include "qlumocontrol_global.h"
 
+#include <QDate>
+#include <QList>
 #include <QPair>
 
 /*!
@@ -75,6 +77,20 @@ public:
     */
     QPair<int, int> currentYearSection();
 
+    /*!
+        Marks the years that hold one of \a dates, whole years counting whatever the limits (in
+        any order; repeated and invalid dates count once or not at all) with a small triangle in
+       their cell's corner (see QGridWidget::setCellMarked()); an empty list clears the marks. Only
+       the cells whose mark changes are repainted. The page keeps its own sorted copy, which shares
+       its data with \a dates when that is sorted already, so one list can mark many pages. Emits
+       nothing.
+    */
+    void setMarkedDates(const QList<QDate> &dates);
+    /*!
+        Returns the marked dates as the page keeps them: sorted, each once.
+    */
+    QList<QDate> markedDates() const;
+
 Q_SIGNALS:
     /*!
         Emitted when the selected year changes, by setSelectedYear(), the limits, paging or a click
@@ -85,10 +101,12 @@ Q_SIGNALS:
 private:
     int baseYear(int year);
     void updateCell(int base);
+    void updateMarks();
 
     int m_nMinimumYear;
     int m_nMaximumYear;
     int m_nBaseYear;
+    QList<QDate> m_listMarkedDates;
 };
 
 #endif // QYEARWIDGET_H

@@ -5,6 +5,7 @@
 // exists. Qt asks it for every class of an object's hierarchy, most derived first, so that a
 // host's subclasses of the library's widgets get the interfaces below.
 
+#include "calendar/qdaywidgetaccessible_p.h"
 #include "calendar/qgridwidgetaccessible_p.h"
 #include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
@@ -36,6 +37,10 @@ QAccessibleInterface *lumoAccessibleFactory(const QString &className, QObject *o
         return new QDropDownPopupAccessible(widget);
     if (className == QLatin1String("QPopupBox"))
         return new QPopupBoxAccessible(widget);
+    // Asked for the view's own class, before Qt's table for any QTableView is.
+    if (className == QLatin1String(object->metaObject()->className()) &&
+        QDayViewAccessible::isDayView(widget))
+        return new QDayViewAccessible(widget);
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+82"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+146"/>
         <source>Begin Time</source>
         <translation>开始时间</translation>
     </message>
@@ -15,9 +15,17 @@
     </message>
 </context>
 <context>
+    <name>QDayWidget</name>
+    <message>
+        <location filename="../src/calendar/qdaywidgetaccessible.cpp" line="+116"/>
+        <source>Marked</source>
+        <translation>已标记</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsListViewAccessible</name>
     <message>
-        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+80"/>
         <source>No page</source>
         <translation>无页面</translation>
     </message>
@@ -25,6 +33,14 @@
         <location line="+1"/>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>QGridWidget</name>
+    <message>
+        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+106"/>
+        <source>Marked</source>
+        <translation>已标记</translation>
     </message>
 </context>
 <context>
@@ -43,7 +59,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/calendar/qmonthwidget.cpp" line="+23"/>
+        <location filename="../src/calendar/qmonthwidget.cpp" line="+26"/>
         <source>January</source>
         <translation>一月</translation>
     </message>
@@ -106,7 +122,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+98"/>
         <source>Total %1</source>
         <translation>共 %1 条</translation>
     </message>
@@ -126,7 +142,7 @@
         <translation>所有页的记录总数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Total 0</source>
         <translation>共 0 条</translation>
     </message>
@@ -141,26 +157,26 @@
         <translation>/ 0 页</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+189"/>
+        <location line="-108"/>
+        <location line="+193"/>
         <source>First page</source>
         <translation>首页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Next page</source>
         <translation>下一页</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Last page</source>
         <translation>末页</translation>
     </message>
@@ -168,7 +184,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+146"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+168"/>
         <source>Jan</source>
         <translation>1月</translation>
     </message>
@@ -228,7 +244,7 @@
         <translation>12月</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+305"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
@@ -238,7 +254,7 @@
         <translation>下一个</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sunday</source>
         <translation>周日</translation>
     </message>

@@ -19,6 +19,8 @@ namespace {
 const QString textFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // Edit mode and select mode 2 pick a whole week.
 const int weekMode = 2;
+// How far back the synthetic archive reaches.
+const int archiveDays = 400;
 
 QString weekText(const QPair<QDate, QDate> &week)
 {
@@ -28,7 +30,18 @@ QString weekText(const QPair<QDate, QDate> &week)
 
 } // namespace
 
-DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
+QList<QDate> DemoPlaybackPage::recordedDays(const QDate &first, const QDate &last)
+{
+    QList<QDate> days;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        // A fixed scatter of the days without recordings, about one in four.
+        if ((day.toJulianDay() * 7919) % 97 >= 24)
+            days.append(day);
+    }
+    return days;
+}
+
+DemoPlaybackPage::DemoPlaybackPage(QWidget *parent, const QDateTime &now)
     : QWidget(parent),
       m_pEditModeBox(new QComboBox(this)),
       m_pSectionEdit(new QDateTimeSectionEdit(this)),
@@ -44,10 +57,27 @@ DemoPlaybackPage::DemoPlaybackPage(QWidget *parent)
     m_pEditModeBox->addItems(editModes);
     m_pSelectModeBox->addItems(editModes.mid(0, 4));
 
-    const QDateTime now = QDateTime::currentDateTime();
+    // The archive: the days since its start that hold recordings, up to now. The pickers go
+    // no further, mark the recorded days and count the weeks.
+    const QDateTime archiveStart(now.date().addDays(-archiveDays), QTime(0, 0));
+    const QList<QDate> recorded = recordedDays(archiveStart.date(), now.date());
+    const auto showArchive = [&](auto *edit) {
+        edit->setMinimumDateTime(archiveStart);
+        edit->setMaximumDateTime(now);
+        edit->setMarkedDates(recorded);
+        edit->setWeekNumbersVisible(true);
+    };
+    showArchive(m_pSectionEdit);
+    showArchive(m_pPointEdit);
+    m_pCalendar->setMinimumDate(archiveStart.date());
+    m_pCalendar->setMaximumDate(now.date());
+    m_pCalendar->setMarkedDates(recorded);
+    m_pCalendar->setWeekNumbersVisible(true);
+
     const QDateTime midnight(now.date(), QTime(0, 0));
     m_pSectionEdit->setDateTimeSection(midnight, now);
     m_pPointEdit->setDateTimePoint(now);
+    m_pCalendar->setSelectedDate(now.date());
     m_pSectionEdit->setMinimumSize(320, 28);
     m_pPointEdit->setMinimumSize(200, 28);
     // The calendar has its own fixed size; in a layout it must say so.

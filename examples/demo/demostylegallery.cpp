@@ -23,6 +23,17 @@ const QDate shownDate(2024, 9, 13);
 const QDateTime shownDateTime(shownDate, QTime(14, 30, 0));
 const int gap = 16;
 
+// Days that hold recordings, marked on every calendar of the pictures.
+QList<QDate> markedDays()
+{
+    QList<QDate> days;
+    for (int day : { 2, 3, 5, 9, 10, 11, 16, 20, 24, 25, 26, 30 })
+        days.append(QDate(2024, 9, day));
+    days.append(QDate(2024, 11, 4));
+    days.append(QDate(2027, 6, 1));
+    return days;
+}
+
 struct Variant
 {
     const char *name;
@@ -97,6 +108,7 @@ QImage renderCalendar(int selectMode)
     QSelectCalendarWidget calendar;
     calendar.setSelectMode(selectMode);
     calendar.setSelectedDate(shownDate);
+    calendar.setMarkedDates(markedDays());
     return render(&calendar);
 }
 
@@ -107,12 +119,15 @@ QList<Piece> pieces()
         QDateTimePointEdit point;
         point.setEditMode(6);
         point.setDateTimePoint(shownDateTime);
+        point.setMarkedDates(markedDays());
+        point.setWeekNumbersVisible(true);
         list.append({ QStringLiteral("QDateTimePointEdit"),
                       renderOpenEditor<QDateTimePointPopup>(&point) });
     }
     {
         QDateTimeSectionEdit section;
         section.setDateTimeSection(shownDateTime.addSecs(-3600 * 6), shownDateTime);
+        section.setMarkedDates(markedDays());
         list.append({ QStringLiteral("QDateTimeSectionEdit"),
                       renderOpenEditor<QDateTimeSectionPopup>(&section) });
     }

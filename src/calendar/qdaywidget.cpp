@@ -3,6 +3,8 @@
 
 #include "qdaywidget.h"
 
+#include "calendar/qcalendarmarks_p.h"
+#include "calendar/qdaywidgetaccessible_p.h"
 #include "qlumofocus_p.h"
 #include "qnavigationiconstyle_p.h"
 
@@ -69,6 +71,7 @@ QDayWidget::QDayWidget(QWidget *parent, bool init)
     : QCalendarWidget(parent), m_nSelectDisplayMode(0)
 {
     shareNavigationIcons(this);
+    QDayViewAccessible::takeOverView(this);
     if (init)
         this->init();
 }
@@ -97,6 +100,45 @@ int QDayWidget::selectDisplayMode() const
 void QDayWidget::setSelectDisplayMode(int mode)
 {
     m_nSelectDisplayMode = mode;
+    updateCells();
+}
+
+void QDayWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    const QList<QDate> before = m_listMarkedDates;
+    m_listMarkedDates = QCalendarMarks::normalized(dates);
+    // The page shows six weeks around the month; days off the page ignore updateCell().
+    const QDate first(yearShown(), monthShown(), 1);
+    QList<QDate> changed;
+    for (QDate date = first.addDays(-7); date <= first.addDays(6 * 7 + 7); date = date.addDays(1)) {
+        const bool wasMarked = QCalendarMarks::holdsMark(before, date, date);
+        if (wasMarked != QCalendarMarks::holdsMark(m_listMarkedDates, date, date)) {
+            updateCell(date);
+            changed.append(date);
+        }
+    }
+    QDayViewAccessible::notifyMarks(this, changed);
+}
+
+QList<QDate> QDayWidget::markedDates() const
+{
+    return m_listMarkedDates;
+}
+
+bool QDayWidget::isDateMarked(const QDate &date) const
+{
+    return date >= minimumDate() && date <= maximumDate() &&
+        QCalendarMarks::holdsMark(m_listMarkedDates, date, date);
+}
+
+QColor QDayWidget::markColor() const
+{
+    return m_colorMark;
+}
+
+void QDayWidget::setMarkColor(const QColor &color)
+{
+    m_colorMark = color;
     updateCells();
 }
 
@@ -144,10 +186,21 @@ void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &da
         painter->restore();
     }
     // The selected day is painted in the highlight colour: the frame takes the text's colour.
+    const bool selected =
+        date == selectedDate() || (m_nSelectDisplayMode == 1 && isInSelectedWeek(date));
     if (date == selectedDate() && QLumoFocus::showsCue(this))
         QLumoFocus::paintFocusFrame(painter, this, rect.adjusted(1, 1, -1, -1),
                                     palette().color(QPalette::Highlight),
                                     palette().color(QPalette::HighlightedText));
+    if (isDateMarked(date)) {
+        const QColor mark = selected ? palette().color(QPalette::HighlightedText)
+            : m_colorMark.isValid()  ? m_colorMark
+                                     : palette().color(QPalette::Highlight);
+        const QRectF cell(rect);
+        const QRectF ink = QCalendarMarks::textInk(QFontMetricsF(painter->font()), cell,
+                                                   locale().toString(date.day()));
+        QCalendarMarks::paint(painter, cell, ink, mark, isRightToLeft());
+    }
 }
 
 bool QDayWidget::isInSelectedWeek(const QDate &date) const

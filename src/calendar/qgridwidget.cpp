@@ -3,6 +3,7 @@
 
 #include "qgridwidget.h"
 
+#include "calendar/qcalendarmarks_p.h"
 #include "calendar/qgridwidgetaccessible_p.h"
 #include "qlumoeventpos_p.h"
 #include "qlumofittext_p.h"
@@ -57,6 +58,7 @@ QGridWidget::QGridWidget(int rows, int columns, QWidget *parent)
         m_listCells.append(qMakePair(QString(), QVariant()));
         m_listCellRects.append(QRectF());
         m_listCellShortTexts.append(QString());
+        m_listCellMarks.append(false);
     }
 }
 
@@ -80,6 +82,21 @@ QString QGridWidget::cellDisplayText(int row, int column, const QFontMetrics &me
     const QString &shortText = m_listCellShortTexts.at(index(row, column));
     return QLumoFitText::fitted(metrics, width, cellText(row, column),
                                 shortText.isEmpty() ? QStringList() : QStringList(shortText));
+}
+
+void QGridWidget::setCellMarked(int row, int column, bool marked)
+{
+    bool &mark = m_listCellMarks[index(row, column)];
+    if (mark == marked)
+        return;
+    mark = marked;
+    update(cellRect(row, column).toAlignedRect());
+    QGridWidgetAccessible::notifyCellMark(this, row, column);
+}
+
+bool QGridWidget::isCellMarked(int row, int column)
+{
+    return m_listCellMarks.at(index(row, column));
 }
 
 QString QGridWidget::cellText(int row, int column)
@@ -170,6 +187,17 @@ QColor QGridWidget::currentCellTextColor() const
 void QGridWidget::setCurrentCellTextColor(const QColor &color)
 {
     m_colorCurrentCellText = color;
+    update();
+}
+
+QColor QGridWidget::markColor() const
+{
+    return m_colorMark;
+}
+
+void QGridWidget::setMarkColor(const QColor &color)
+{
+    m_colorMark = color;
     update();
 }
 
@@ -338,8 +366,15 @@ void QGridWidget::paintCell(QPainter *painter, int row, int column)
     const bool current = row == m_nCurrentRow && column == m_nCurrentColumn;
     painter->fillRect(rect, current ? m_colorCurrentCell : m_colorCell);
     painter->setPen(current ? m_colorCurrentCellText : m_colorCellText);
-    painter->drawText(rect, Qt::AlignCenter,
-                      cellDisplayText(row, column, painter->fontMetrics(), int(rect.width())));
+    const QString text = cellDisplayText(row, column, painter->fontMetrics(), int(rect.width()));
+    painter->drawText(rect, Qt::AlignCenter, text);
+    if (isCellMarked(row, column) && isGridVaild(row, column)) {
+        const QColor mark =
+            m_colorMark.isValid() ? m_colorMark : palette().color(QPalette::Highlight);
+        QCalendarMarks::paint(painter, rect,
+                              QCalendarMarks::textInk(QFontMetricsF(painter->font()), rect, text),
+                              current ? m_colorCurrentCellText : mark, isRightToLeft());
+    }
 }
 
 bool QGridWidget::event(QEvent *event)

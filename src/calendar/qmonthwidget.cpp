@@ -4,6 +4,7 @@
 #include "qmonthwidget.h"
 
 #include "application/qlumotheme_p.h"
+#include "calendar/qcalendarmarks_p.h"
 
 #include <QLocale>
 
@@ -68,6 +69,17 @@ void QMonthWidget::setMaximumDate(const QDate &date)
         setSelectedMonth(m_dateMaximum.year(), m_dateMaximum.month());
 }
 
+void QMonthWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    m_listMarkedDates = QCalendarMarks::normalized(dates);
+    updateMarks(m_nYear);
+}
+
+QList<QDate> QMonthWidget::markedDates() const
+{
+    return m_listMarkedDates;
+}
+
 int QMonthWidget::compareMonth(const QDate &first, const QDate &second)
 {
     // In 64 bits: years at the ends of QDate's range are further apart than an int holds.
@@ -93,5 +105,18 @@ void QMonthWidget::updateCell(int year)
         } else
             setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
     }
+    updateMarks(year);
     update();
+}
+
+void QMonthWidget::updateMarks(int year)
+{
+    for (int i = 0; i < MonthCount; ++i) {
+        // Only the month's days within the limits count, as only they can be picked.
+        const QDate first(year, i + 1, 1);
+        const QDate last = first.addDays(first.daysInMonth() - 1);
+        setCellMarked(i / ColumnCount, i % ColumnCount,
+                      QCalendarMarks::holdsMark(m_listMarkedDates, qMax(first, m_dateMinimum),
+                                                qMin(last, m_dateMaximum)));
+    }
 }

@@ -4,6 +4,7 @@
 #include "qselectcalendarwidget.h"
 
 #include "application/qlumotheme_p.h"
+#include "calendar/qcalendarmarks_p.h"
 #include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
@@ -21,12 +22,19 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QTableView>
+#include <QTextCharFormat>
 
 namespace {
 
 enum Page { YearPage = 0, MonthPage = 1, DayPage = 2 };
 
 enum SelectMode { YearMode = 0, MonthMode = 1, WeekMode = 2, DayMode = 3 };
+
+// The weekday strip's columns: seven of 28 pixels, or a 28-pixel week column and seven of 24.
+const int DayColumnWidth = 28;
+const int WeekColumnWidth = 28;
+const int NarrowDayColumnWidth = 24;
+const qreal WeekNumberFontScale = 0.8;
 
 const QDate DefaultMinimumDate(1900, 1, 1);
 const QDate DefaultMaximumDate(2099, 12, 31);
@@ -216,6 +224,61 @@ QPair<QDate, QDate> QSelectCalendarWidget::weekSelectedDayIn()
     return qMakePair(qMax(monday, m_dateMinimum), qMin(sunday, m_dateMaximum));
 }
 
+void QSelectCalendarWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    // Sorted once here; the pages then share this list without sorting it again.
+    const QList<QDate> marks = QCalendarMarks::normalized(dates);
+    m_pYearWidget->setMarkedDates(marks);
+    m_pMonthWidget->setMarkedDates(marks);
+    m_pDayWidget->setMarkedDates(marks);
+}
+
+void QSelectCalendarWidget::clearMarkedDates()
+{
+    setMarkedDates(QList<QDate>());
+}
+
+QList<QDate> QSelectCalendarWidget::markedDates() const
+{
+    return m_pDayWidget->markedDates();
+}
+
+void QSelectCalendarWidget::setWeekNumbersVisible(bool visible)
+{
+    if (visible == isWeekNumbersVisible())
+        return;
+    m_pDayWidget->setVerticalHeaderFormat(visible ? QCalendarWidget::ISOWeekNumbers
+                                                  : QCalendarWidget::NoVerticalHeader);
+    // The week column takes the header format, the only header the day page shows: a smaller
+    // font keeps two digits whole in its 28 pixels, less the item view's text margins.
+    if (visible) {
+        QFont font = m_pDayWidget->font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * WeekNumberFontScale);
+        else
+            font.setPixelSize(qMax(1, qRound(font.pixelSize() * WeekNumberFontScale)));
+        QTextCharFormat format = m_pDayWidget->headerTextFormat();
+        format.setFont(font);
+        m_pDayWidget->setHeaderTextFormat(format);
+    }
+    // Fixed columns, so that the weekday names above can be laid out to the pixel.
+    if (auto *view = m_pDayWidget->findChild<QTableView *>()) {
+        QHeaderView *header = view->horizontalHeader();
+        header->setSectionResizeMode(visible ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (visible) {
+            header->resizeSection(0, WeekColumnWidth);
+            for (int column = 1; column < header->count(); ++column)
+                header->resizeSection(column, NarrowDayColumnWidth);
+        }
+    }
+    layoutWeekLabels();
+}
+
+bool QSelectCalendarWidget::isWeekNumbersVisible() const
+{
+    return m_pDayWidget->verticalHeaderFormat() == QCalendarWidget::ISOWeekNumbers;
+}
+
 void QSelectCalendarWidget::init()
 {
     createUi();
@@ -288,6 +351,11 @@ QDate QSelectCalendarWidget::pageEdgeDate(bool first)
 
 void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        selectMarkedDate(event->key() == Qt::Key_Down);
+        return;
+    }
     // A row of the page: a week, or four months or years.
     const int row = m_nCurrentPage == DayPage ? 7 : 4;
     // The day page mirrors in right-to-left, as QCalendarWidget does; the arrows follow what
@@ -342,8 +410,11 @@ void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
 void QSelectCalendarWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LayoutDirectionChange) {
         mirrorTitleBar();
+        if (m_pWeekWidget)
+            layoutWeekLabels();
+    }
 }
 
 // The title bar's places are given left to right; in right-to-left each button takes the mirror
@@ -422,7 +493,7 @@ void QSelectCalendarWidget::createUi()
     m_pWeekWidget->setObjectName(QStringLiteral("qlumo_calendar_weekdays"));
     for (int i = 0; i < 7; ++i) {
         auto *label = new QLumoFitLabel(m_pWeekWidget);
-        label->setGeometry(i * 28, 0, 28, 24);
+        label->setGeometry(i * DayColumnWidth, 0, DayColumnWidth, 24);
         label->setAlignment(Qt::AlignCenter);
         label->setObjectName(QStringLiteral("qlumo_calendar_weekday"));
         m_listWeekLabels.append(label);
@@ -484,6 +555,7 @@ void QSelectCalendarWidget::initializationUi()
     m_pDayWidget->setDateRange(DefaultMinimumDate, DefaultMaximumDate);
     // The weekday labels run from Sunday, so the columns must too, whatever the locale says.
     m_pDayWidget->setFirstDayOfWeek(Qt::Sunday);
+    layoutWeekLabels();
 
     const QDate today = QDate::currentDate();
     m_pYearWidget->setSelectedYear(today.year());
@@ -653,6 +725,40 @@ QGridWidget *QSelectCalendarWidget::shownGridPage() const
         return m_pMonthWidget;
     default:
         return nullptr;
+    }
+}
+
+// The next marked day after the selected cell's span (a day, a month or a year by the page),
+// or the previous one before it, within the limits; without one the key does nothing.
+void QSelectCalendarWidget::selectMarkedDate(bool next)
+{
+    const QDate date = selectedDate();
+    QDate first = date;
+    QDate last = date;
+    if (m_nCurrentPage == MonthPage) {
+        first = QDate(date.year(), date.month(), 1);
+        last = first.addDays(date.daysInMonth() - 1);
+    } else if (m_nCurrentPage == YearPage) {
+        first = QDate(date.year(), 1, 1);
+        last = QDate(date.year(), 12, 31);
+    }
+    const QList<QDate> marks = markedDates();
+    const QDate target = next ? QCalendarMarks::firstFrom(marks, last.addDays(1))
+                              : QCalendarMarks::lastUntil(marks, first.addDays(-1));
+    if (target.isValid() && target >= m_dateMinimum && target <= m_dateMaximum)
+        selectDateByKey(target);
+}
+
+// The weekday names sit above the day columns, mirrored from right to left as the columns are.
+void QSelectCalendarWidget::layoutWeekLabels()
+{
+    const bool weekNumbers = isWeekNumbersVisible();
+    const int offset = weekNumbers ? WeekColumnWidth : 0;
+    const int width = weekNumbers ? NarrowDayColumnWidth : DayColumnWidth;
+    for (int i = 0; i < m_listWeekLabels.size(); ++i) {
+        const QRect logical(offset + i * width, 0, width, m_pWeekWidget->height());
+        m_listWeekLabels.at(i)->setGeometry(
+            QStyle::visualRect(layoutDirection(), m_pWeekWidget->rect(), logical));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "qyearwidget.h"
 
 #include "application/qlumotheme_p.h"
+#include "calendar/qcalendarmarks_p.h"
 
 #include <QDate>
 #include <QPointer>
@@ -103,6 +104,17 @@ QPair<int, int> QYearWidget::currentYearSection()
     return qMakePair(qMax(m_nMinimumYear, m_nBaseYear), qMin(m_nBaseYear + 9, m_nMaximumYear));
 }
 
+void QYearWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    m_listMarkedDates = QCalendarMarks::normalized(dates);
+    updateMarks();
+}
+
+QList<QDate> QYearWidget::markedDates() const
+{
+    return m_listMarkedDates;
+}
+
 int QYearWidget::baseYear(int year)
 {
     return year / 10 * 10;
@@ -117,5 +129,16 @@ void QYearWidget::updateCell(int base)
         else
             setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
     }
+    updateMarks();
     update();
+}
+
+void QYearWidget::updateMarks()
+{
+    for (int i = 0; i < CellCount; ++i) {
+        const int year = m_nBaseYear - 1 + i;
+        setCellMarked(
+            i / ColumnCount, i % ColumnCount,
+            QCalendarMarks::holdsMark(m_listMarkedDates, QDate(year, 1, 1), QDate(year, 12, 31)));
+    }
 }

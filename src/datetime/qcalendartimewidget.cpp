@@ -96,6 +96,36 @@ void QCalendarTimeWidget::setMaximumDateTime(const QDateTime &dateTime)
     m_pDateTimeEdit->setMaximumDateTime(dateTime);
 }
 
+QDateTime QCalendarTimeWidget::minimumDateTime() const
+{
+    return m_pDateTimeEdit->minimumDateTime();
+}
+
+QDateTime QCalendarTimeWidget::maximumDateTime() const
+{
+    return m_pDateTimeEdit->maximumDateTime();
+}
+
+void QCalendarTimeWidget::setMarkedDates(const QList<QDate> &dates)
+{
+    m_pSelectCalendarWidget->setMarkedDates(dates);
+}
+
+QList<QDate> QCalendarTimeWidget::markedDates() const
+{
+    return m_pSelectCalendarWidget->markedDates();
+}
+
+void QCalendarTimeWidget::setWeekNumbersVisible(bool visible)
+{
+    m_pSelectCalendarWidget->setWeekNumbersVisible(visible);
+}
+
+bool QCalendarTimeWidget::isWeekNumbersVisible() const
+{
+    return m_pSelectCalendarWidget->isWeekNumbersVisible();
+}
+
 QPair<QDate, QDate> QCalendarTimeWidget::weekDayIn()
 {
     return m_pSelectCalendarWidget->weekSelectedDayIn();

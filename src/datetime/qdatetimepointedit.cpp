@@ -100,6 +100,14 @@ template<typename Change> void QDateTimePointEdit::deferLabel(Change change)
     m_bLabelDeferred = false;
 }
 
+// A change of the value: the label and the signal follow once, after the whole change.
+template<typename Change> void QDateTimePointEdit::changeValue(Change change)
+{
+    deferLabel(change);
+    if (m_bLabelStale)
+        showDateTimePoint();
+}
+
 void QDateTimePointEdit::setEditMode(int mode)
 {
     deferLabel([this, mode] { m_pDateTimePointPopup->setEditMode(mode); });
@@ -115,9 +123,7 @@ int QDateTimePointEdit::editMode() const
 
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
-    deferLabel([this, &dateTime] { m_pDateTimePointPopup->setDateTimePoint(dateTime); });
-    if (m_bLabelStale)
-        showDateTimePoint();
+    changeValue([this, &dateTime] { m_pDateTimePointPopup->setDateTimePoint(dateTime); });
 }
 
 QDateTime QDateTimePointEdit::dateTimePoint()
@@ -128,6 +134,47 @@ QDateTime QDateTimePointEdit::dateTimePoint()
 QPair<QDate, QDate> QDateTimePointEdit::weekDayPointIn()
 {
     return m_pDateTimePointPopup->weekDayPointIn();
+}
+
+void QDateTimePointEdit::setMinimumDateTime(const QDateTime &dateTime)
+{
+    // A limit may move the value in the same two steps as a new value.
+    changeValue([this, &dateTime] { m_pDateTimePointPopup->setMinimumDateTime(dateTime); });
+}
+
+void QDateTimePointEdit::setMaximumDateTime(const QDateTime &dateTime)
+{
+    changeValue([this, &dateTime] { m_pDateTimePointPopup->setMaximumDateTime(dateTime); });
+}
+
+QDateTime QDateTimePointEdit::minimumDateTime() const
+{
+    return m_pDateTimePointPopup->minimumDateTime();
+}
+
+QDateTime QDateTimePointEdit::maximumDateTime() const
+{
+    return m_pDateTimePointPopup->maximumDateTime();
+}
+
+void QDateTimePointEdit::setMarkedDates(const QList<QDate> &dates)
+{
+    m_pDateTimePointPopup->setMarkedDates(dates);
+}
+
+QList<QDate> QDateTimePointEdit::markedDates() const
+{
+    return m_pDateTimePointPopup->markedDates();
+}
+
+void QDateTimePointEdit::setWeekNumbersVisible(bool visible)
+{
+    m_pDateTimePointPopup->setWeekNumbersVisible(visible);
+}
+
+bool QDateTimePointEdit::isWeekNumbersVisible() const
+{
+    return m_pDateTimePointPopup->isWeekNumbersVisible();
 }
 
 QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *parent)

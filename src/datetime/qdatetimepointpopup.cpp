@@ -51,6 +51,46 @@ QPair<QDate, QDate> QDateTimePointPopup::weekDayPointIn()
     return m_pCalendarTimeWidget->weekDayIn();
 }
 
+void QDateTimePointPopup::setMinimumDateTime(const QDateTime &dateTime)
+{
+    m_pCalendarTimeWidget->setMinimumDateTime(dateTime);
+}
+
+void QDateTimePointPopup::setMaximumDateTime(const QDateTime &dateTime)
+{
+    m_pCalendarTimeWidget->setMaximumDateTime(dateTime);
+}
+
+QDateTime QDateTimePointPopup::minimumDateTime() const
+{
+    return m_pCalendarTimeWidget->minimumDateTime();
+}
+
+QDateTime QDateTimePointPopup::maximumDateTime() const
+{
+    return m_pCalendarTimeWidget->maximumDateTime();
+}
+
+void QDateTimePointPopup::setMarkedDates(const QList<QDate> &dates)
+{
+    m_pCalendarTimeWidget->setMarkedDates(dates);
+}
+
+QList<QDate> QDateTimePointPopup::markedDates() const
+{
+    return m_pCalendarTimeWidget->markedDates();
+}
+
+void QDateTimePointPopup::setWeekNumbersVisible(bool visible)
+{
+    m_pCalendarTimeWidget->setWeekNumbersVisible(visible);
+}
+
+bool QDateTimePointPopup::isWeekNumbersVisible() const
+{
+    return m_pCalendarTimeWidget->isWeekNumbersVisible();
+}
+
 QCalendarTimeWidget *QDateTimePointPopup::createCalendarTimeWidget(QWidget *parent)
 {
     return new QCalendarTimeWidget(parent, true);

@@ -14,7 +14,7 @@
 
 #include <QDateTime>
 
-// The range that the date-time popups give every calendar time widget they hold.
+// The range that the date-time popups give every calendar time widget they hold at first.
 namespace QDateTimePopupLimits {
 
 inline QDateTime minimum()
@@ -25,11 +25,6 @@ inline QDateTime minimum()
 inline QDateTime maximum()
 {
     return QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 0));
-}
-
-inline bool contains(const QDateTime &dateTime)
-{
-    return dateTime >= minimum() && dateTime <= maximum();
 }
 
 } // namespace QDateTimePopupLimits

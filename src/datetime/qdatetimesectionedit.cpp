@@ -70,6 +70,46 @@ QDateTime QDateTimeSectionEdit::endDateTime()
     return m_dateTimeEnd;
 }
 
+void QDateTimeSectionEdit::setMinimumDateTime(const QDateTime &dateTime)
+{
+    m_pDateTimeSectionPopup->setMinimumDateTime(dateTime);
+}
+
+void QDateTimeSectionEdit::setMaximumDateTime(const QDateTime &dateTime)
+{
+    m_pDateTimeSectionPopup->setMaximumDateTime(dateTime);
+}
+
+QDateTime QDateTimeSectionEdit::minimumDateTime() const
+{
+    return m_pDateTimeSectionPopup->minimumDateTime();
+}
+
+QDateTime QDateTimeSectionEdit::maximumDateTime() const
+{
+    return m_pDateTimeSectionPopup->maximumDateTime();
+}
+
+void QDateTimeSectionEdit::setMarkedDates(const QList<QDate> &dates)
+{
+    m_pDateTimeSectionPopup->setMarkedDates(dates);
+}
+
+QList<QDate> QDateTimeSectionEdit::markedDates() const
+{
+    return m_pDateTimeSectionPopup->markedDates();
+}
+
+void QDateTimeSectionEdit::setWeekNumbersVisible(bool visible)
+{
+    m_pDateTimeSectionPopup->setWeekNumbersVisible(visible);
+}
+
+bool QDateTimeSectionEdit::isWeekNumbersVisible() const
+{
+    return m_pDateTimeSectionPopup->isWeekNumbersVisible();
+}
+
 QDateTimeSectionPopup *QDateTimeSectionEdit::createDateTimeSectionPopup(QWidget *parent)
 {
     return new QDateTimeSectionPopup(parent, true);

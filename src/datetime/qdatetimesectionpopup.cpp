@@ -4,6 +4,7 @@
 #include "qdatetimesectionpopup.h"
 
 #include "application/qlumotheme_p.h"
+#include "calendar/qcalendarmarks_p.h"
 #include "datetime/qdatetimepopuplimits_p.h"
 #include "qcalendartimewidget.h"
 
@@ -52,7 +53,7 @@ void QDateTimeSectionPopup::setDateTimeSection(const QDateTime &begin, const QDa
         return;
     // Either end out of range is refused with the pair: applying only the other end could
     // leave the range unordered, and no fix runs here to mend it.
-    if (!QDateTimePopupLimits::contains(begin) || !QDateTimePopupLimits::contains(end))
+    if (!isInLimits(begin) || !isInLimits(end))
         return;
 
     {
@@ -71,6 +72,68 @@ QDateTime QDateTimeSectionPopup::beginDateTime()
 QDateTime QDateTimeSectionPopup::endDateTime()
 {
     return m_pEndWidget->dateTime();
+}
+
+void QDateTimeSectionPopup::setMinimumDateTime(const QDateTime &dateTime)
+{
+    changeBothEnds([&](QCalendarTimeWidget *end) { end->setMinimumDateTime(dateTime); });
+}
+
+void QDateTimeSectionPopup::setMaximumDateTime(const QDateTime &dateTime)
+{
+    changeBothEnds([&](QCalendarTimeWidget *end) { end->setMaximumDateTime(dateTime); });
+}
+
+QDateTime QDateTimeSectionPopup::minimumDateTime() const
+{
+    return m_pBeginWidget->minimumDateTime();
+}
+
+QDateTime QDateTimeSectionPopup::maximumDateTime() const
+{
+    return m_pBeginWidget->maximumDateTime();
+}
+
+void QDateTimeSectionPopup::setMarkedDates(const QList<QDate> &dates)
+{
+    // Sorted once, so that both calendars share one list.
+    const QList<QDate> marks = QCalendarMarks::normalized(dates);
+    changeBothEnds([&](QCalendarTimeWidget *end) { end->setMarkedDates(marks); });
+}
+
+QList<QDate> QDateTimeSectionPopup::markedDates() const
+{
+    return m_pBeginWidget->markedDates();
+}
+
+void QDateTimeSectionPopup::setWeekNumbersVisible(bool visible)
+{
+    changeBothEnds([&](QCalendarTimeWidget *end) { end->setWeekNumbersVisible(visible); });
+}
+
+bool QDateTimeSectionPopup::isWeekNumbersVisible() const
+{
+    return m_pBeginWidget->isWeekNumbersVisible();
+}
+
+// Both ends take the same change. Clamped into the same limits, an ordered range stays ordered,
+// so no fix runs, and the change is reported once.
+void QDateTimeSectionPopup::changeBothEnds(const std::function<void(QCalendarTimeWidget *)> &change)
+{
+    const QDateTime begin = beginDateTime();
+    const QDateTime end = endDateTime();
+    {
+        const QScopedValueRollback<bool> fixing(m_bFixEnabled, false);
+        change(m_pBeginWidget);
+        change(m_pEndWidget);
+    }
+    if (beginDateTime() != begin || endDateTime() != end)
+        Q_EMIT dateTimeSectionChanged();
+}
+
+bool QDateTimeSectionPopup::isInLimits(const QDateTime &dateTime) const
+{
+    return dateTime >= minimumDateTime() && dateTime <= maximumDateTime();
 }
 
 QCalendarTimeWidget *QDateTimeSectionPopup::createCalendarTimeWidget(QWidget *parent)

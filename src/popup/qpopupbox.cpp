@@ -62,6 +62,12 @@ void QPopupBox::init()
     updateLabelMargins();
 }
 
+void QPopupBox::hidePopup()
+{
+    if (d->m_pDropDownPopup)
+        d->m_pDropDownPopup->hide();
+}
+
 QLabel *QPopupBox::popupLabel() const
 {
     return d->m_pLabel;

@@ -5,6 +5,7 @@
 #include <QDateTimePointPopup>
 #include <QDateTimeSectionEdit>
 #include <QDateTimeSectionPopup>
+#include <QDayWidget>
 #include <QDropDownPopup>
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
@@ -21,6 +22,7 @@
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTableView>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void yearPageIsATable();
     void monthPageNamesItsCells();
     void calendarFocusReachesTheCell();
+    void markChangesAreAnnounced();
     void listViewIsAList();
     void monitorWallIsAGrouping();
     void pagingBarIsNamed();
@@ -222,6 +225,40 @@ void tst_Accessibility::calendarFocusReachesTheCell()
     // The page takes no focus itself: the focus it shows is reported for its cell.
     QCOMPARE(countEvents(QAccessible::Focus, months, 5), 1);
     QCOMPARE(countEvents(QAccessible::Selection, months, 5), 1);
+}
+
+// A mark that comes or goes changes its cell's description, on the grid pages and the day page;
+// marks that stay send nothing.
+void tst_Accessibility::markChangesAreAnnounced()
+{
+    QSelectCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2024, 5, 15));
+    auto *months = calendar.findChild<QMonthWidget *>();
+    auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
+    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(days && days->tableInterface());
+    // The 20th is the only cell of May's grid that reads 20.
+    int twentieth = -1;
+    for (int child = 0; child < days->childCount(); ++child) {
+        if (days->child(child)->text(QAccessible::Name) == QLatin1String("20"))
+            twentieth = child;
+    }
+    QVERIFY(twentieth > 0);
+    seenEvents().clear();
+
+    calendar.setMarkedDates({ QDate(2024, 5, 20), QDate(2024, 8, 1) });
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, months, 7), 1);
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, view, twentieth), 1);
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, view), 1);
+
+    seenEvents().clear();
+    calendar.setMarkedDates({ QDate(2024, 8, 1), QDate(2024, 5, 20) });
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, months), 0);
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, view), 0);
+
+    calendar.clearMarkedDates();
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, months, 7), 1);
+    QCOMPARE(countEvents(QAccessible::DescriptionChanged, view, twentieth), 1);
 }
 
 void tst_Accessibility::listViewIsAList()

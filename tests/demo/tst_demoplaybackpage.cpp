@@ -15,6 +15,13 @@
 #include <QLabel>
 #include <QtTest>
 
+namespace {
+
+// The page's archive then runs from 2023-04-27 to this moment.
+const QDateTime Now(QDate(2024, 5, 31), QTime(12, 0));
+
+} // namespace
+
 // The playback page writes out what its editors and its calendar hold, after every change.
 class tst_DemoPlaybackPage : public QObject
 {
@@ -28,6 +35,7 @@ private Q_SLOTS:
     void followsPicksInThePopups();
     void pointFollowsTheEditor();
     void weekModeShowsTheWeek();
+    void pickersShowTheArchive();
 
 private:
     bool showsText(const QString &text) const;
@@ -37,7 +45,7 @@ private:
 
 void tst_DemoPlaybackPage::init()
 {
-    m_pPage = new DemoPlaybackPage;
+    m_pPage = new DemoPlaybackPage(nullptr, Now);
 }
 
 void tst_DemoPlaybackPage::cleanup()
@@ -62,7 +70,8 @@ void tst_DemoPlaybackPage::startsWithTheEditorsValues()
     auto *point = m_pPage->findChild<QDateTimePointEdit *>();
     QVERIFY(range && point);
     // The page starts with today from midnight to now, and now as the point.
-    QCOMPARE(range->beginDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QCOMPARE(range->beginDateTime(), QDateTime(Now.date(), QTime(0, 0)));
+    QCOMPARE(range->endDateTime(), Now);
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     QVERIFY(showsText(
         QStringLiteral("from %1 to %2")
@@ -140,6 +149,32 @@ void tst_DemoPlaybackPage::weekModeShowsTheWeek()
     QCOMPARE(point->editMode(), 2);
     QVERIFY(showsText(QStringLiteral("week 2024-05-13 to 2024-05-19")));
     QVERIFY(showsText(QStringLiteral("Selected: week 2024-05-13 to 2024-05-19")));
+}
+
+// Every picker is bounded to the archive, marks its recorded days and counts the weeks.
+void tst_DemoPlaybackPage::pickersShowTheArchive()
+{
+    const QDate first = Now.date().addDays(-400);
+    const QList<QDate> recorded = DemoPlaybackPage::recordedDays(first, Now.date());
+    QVERIFY(recorded.size() > 250 && recorded.size() < 401);
+    QCOMPARE(recorded.constFirst() >= first && recorded.constLast() <= Now.date(), true);
+
+    auto *range = m_pPage->findChild<QDateTimeSectionEdit *>();
+    auto *point = m_pPage->findChild<QDateTimePointEdit *>();
+    QVERIFY(range && point);
+    QCOMPARE(range->minimumDateTime(), QDateTime(first, QTime(0, 0)));
+    QCOMPARE(range->maximumDateTime(), Now);
+    QCOMPARE(point->minimumDateTime(), QDateTime(first, QTime(0, 0)));
+    QCOMPARE(point->maximumDateTime(), Now);
+    point->setDateTimePoint(Now.addSecs(1));
+    QCOMPARE(point->dateTimePoint(), Now);
+
+    const auto calendars = m_pPage->findChildren<QSelectCalendarWidget *>();
+    QCOMPARE(calendars.size(), 4); // the page's, the point's and the range's two
+    for (QSelectCalendarWidget *calendar : calendars) {
+        QCOMPARE(calendar->markedDates(), recorded);
+        QVERIFY(calendar->isWeekNumbersVisible());
+    }
 }
 
 QTEST_MAIN(tst_DemoPlaybackPage)

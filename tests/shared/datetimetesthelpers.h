@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
 #include <ctime>
 
 inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
@@ -51,31 +52,29 @@ inline QString shown(const QDateTime &dateTime)
 }
 
 // Clicks a day of the shown month on a calendar's day grid, as a user does. The grid's first
-// cell that reads "1" is the first of the shown month: the days of the previous month that
-// lead the grid are all 23 or later.
+// day cell that reads "1" is the first of the shown month: the days of the previous month that
+// lead the grid are all 23 or later. A column of week numbers before the days is passed over.
 inline bool clickDayOfShownMonth(QCalendarWidget *calendar, int day)
 {
     QTableView *view = calendar->findChild<QTableView *>();
     if (!view)
         return false;
     const QAbstractItemModel *model = view->model();
-    int first = -1;
-    for (int cell = 0; cell < model->rowCount() * model->columnCount(); ++cell) {
-        const QModelIndex index =
-            model->index(cell / model->columnCount(), cell % model->columnCount());
-        if (index.data().toString() == QLatin1String("1")) {
-            first = cell;
-            break;
-        }
+    const int firstColumn =
+        calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    QList<QModelIndex> days;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = firstColumn; column < model->columnCount(); ++column)
+            days.append(model->index(row, column));
     }
-    if (first < 0)
+    const auto first = std::find_if(days.cbegin(), days.cend(), [](const QModelIndex &index) {
+        return index.data().toString() == QLatin1String("1");
+    });
+    const int cell = int(first - days.cbegin()) + day - 1;
+    if (first == days.cend() || cell >= days.size() || days.at(cell).data().toInt() != day)
         return false;
-    const int cell = first + day - 1;
-    const QModelIndex index =
-        model->index(cell / model->columnCount(), cell % model->columnCount());
-    if (index.data().toInt() != day)
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(days.at(cell)).center());
     return true;
 }
 

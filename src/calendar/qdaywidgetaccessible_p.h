@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#ifndef QDAYWIDGETACCESSIBLE_P_H
+#define QDAYWIDGETACCESSIBLE_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the QLumoControl API. It exists for the convenience of
+// QDayWidget's implementation and may change without notice.
+//
+
+#include "calendar/qcelltableaccessible_p.h"
+
+#include <QDate>
+#include <QHash>
+#include <QModelIndex>
+
+class QDayWidget;
+class QTableView;
+
+// The day page's grid of days as a table, named and selected as Qt presents an item view, whose
+// cells also tell when their day is marked. It stands in for Qt's own table interface of a
+// QDayWidget's calendar view, whose cells can give no description of their own.
+//
+// Its children run as those of Qt's table for a QTableView, whose own focus and selection
+// events name them so: a first row and a first column for the view's (hidden) headers, then
+// the days.
+class QDayViewAccessible : public QCellTableAccessible
+{
+public:
+    explicit QDayViewAccessible(QWidget *view);
+    ~QDayViewAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+
+    // Whether `widget` is the calendar view of a QDayWidget.
+    static bool isDayView(const QWidget *widget);
+    // While assistive technology listens, Qt builds its own table interface for the view as the
+    // calendar is built, before the view belongs to a QDayWidget: it is replaced by this one.
+    static void takeOverView(QDayWidget *day);
+    // Tells assistive technology that the marks of the shown cells of `dates` came or went.
+    static void notifyMarks(QDayWidget *day, const QList<QDate> &dates);
+
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+
+protected:
+    QAccessibleInterface *createCell(int row, int column) const override;
+
+private:
+    QTableView *view() const;
+
+    mutable QHash<int, QAccessible::Id> m_headerIds;
+};
+
+// A place of the view's hidden headers among the table's children: no name, not shown.
+class QDayHeaderAccessible : public QCellAccessible
+{
+public:
+    QDayHeaderAccessible(QTableView *view, int index);
+
+    QString text(QAccessible::Text type) const override;
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    bool isSelected() const override;
+
+    const int m_nIndex;
+};
+
+// One cell of the day page; it reads the view live, so a new month renames it.
+class QDayCellAccessible : public QCellAccessible
+{
+public:
+    QDayCellAccessible(QTableView *view, int row, int column);
+
+    bool isValid() const override;
+    QString text(QAccessible::Text type) const override;
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    bool isSelected() const override;
+
+    // The cell's date, null for a header cell.
+    QDate date() const;
+
+private:
+    QTableView *view() const;
+    QModelIndex modelIndex() const;
+};
+
+#endif // QDAYWIDGETACCESSIBLE_P_H
