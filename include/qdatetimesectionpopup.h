@@ -55,6 +55,16 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday both calendars' day pages start their rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the begin calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the range to \a begin ... \a end and emits dateTimeSectionChanged() once. A range whose
         end lies before its begin is refused whole, and an unchanged range does nothing; neither
         emits. Each widget ignores a value outside the limits on its own, the signal is emitted all

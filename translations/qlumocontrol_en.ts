@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+82"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+93"/>
         <source>Begin Time</source>
         <translation>Start time</translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+71"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
         <source>Cell %1</source>
         <translation>Cell %1</translation>
     </message>
@@ -38,27 +38,27 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/calendar/qmonthwidget.cpp" line="+23"/>
+        <location filename="../src/qlumolocalenames_p.h" line="+44"/>
         <source>January</source>
         <translation>January</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>February</source>
         <translation>February</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>March</source>
         <translation>March</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>April</source>
         <translation>April</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>May</source>
         <translation>May</translation>
     </message>
@@ -68,22 +68,22 @@
         <translation>June</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>July</source>
         <translation>July</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>August</source>
         <translation>August</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>September</source>
         <translation>September</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>October</source>
         <translation>October</translation>
     </message>
@@ -93,9 +93,153 @@
         <translation>November</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>December</source>
         <translation>December</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <comment>short month name</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O</source>
+        <comment>narrow name of October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>narrow name of November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <comment>narrow name of December</comment>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -163,32 +307,32 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+145"/>
+        <location filename="../src/qlumolocalenames_p.h" line="+1"/>
         <source>Jan</source>
         <translation>Jan</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Feb</source>
         <translation>Feb</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Mar</source>
         <translation>Mar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Apr</source>
         <translation>Apr</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>May</source>
         <translation>May</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Jun</source>
         <translation>Jun</translation>
     </message>
@@ -198,22 +342,22 @@
         <translation>Jul</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Aug</source>
         <translation>Aug</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sept</source>
         <translation>Sep</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Oct</source>
         <translation>Oct</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Nov</source>
         <translation>Nov</translation>
     </message>
@@ -223,7 +367,91 @@
         <translation>Dec</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+8"/>
+        <source>Mon</source>
+        <comment>short weekday name</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <comment>short weekday name</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <comment>short weekday name</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <comment>short weekday name</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <comment>short weekday name</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <comment>short weekday name</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <comment>short weekday name</comment>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of Monday</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Tuesday</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W</source>
+        <comment>narrow name of Wednesday</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Thursday</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of Friday</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Saturday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Sunday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+396"/>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>
@@ -233,39 +461,39 @@
         <translation>Next</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location filename="../src/qlumolocalenames_p.h" line="-14"/>
         <source>Sunday</source>
-        <translation>Sun</translation>
+        <translation>Sunday</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Monday</source>
-        <translation>Mon</translation>
+        <translation>Monday</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tuesday</source>
-        <translation>Tue</translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Wednesday</source>
-        <translation>Wed</translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation>Thu</translation>
+        <translation>Thursday</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Friday</source>
-        <translation>Fri</translation>
+        <translation>Friday</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Saturday</source>
-        <translation>Sat</translation>
+        <translation>Saturday</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 
 #include "qmonthwidget.h"
 
-#include <QLocale>
+#include "qlumolocalenames_p.h"
 
 #include <limits>
 
@@ -20,9 +20,7 @@ QMonthWidget::QMonthWidget(QWidget *parent)
       m_dateMinimum(1900, 1, 1),
       m_dateMaximum(2099, 12, 31),
       m_nYear(0),
-      m_listMonthNames({ tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
-                         tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
-                         tr("November"), tr("December") })
+      m_listMonthNames(QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::MonthName))
 {
     const QDate today = QDate::currentDate();
     setSelectedMonth(today.year(), today.month());
@@ -81,14 +79,20 @@ bool QMonthWidget::isInLimits(const QDate &date)
 
 void QMonthWidget::updateCell(int year)
 {
+    // Translated with the full names, so that a page is shortened in its own language.
+    const QStringList shortNames =
+        QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::ShortMonthName);
+    const QStringList narrowNames =
+        QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::NarrowMonthName);
     for (int i = 0; i < MonthCount; ++i) {
+        const int row = i / ColumnCount;
+        const int column = i % ColumnCount;
         if (isInLimits(QDate(year, i + 1, 1))) {
-            setCell(i / ColumnCount, i % ColumnCount, m_listMonthNames.at(i), QVariant(i + 1));
-            // Drawn where the full name is wider than the cell ("September" at most fonts).
-            setCellShortText(i / ColumnCount, i % ColumnCount,
-                             locale().monthName(i + 1, QLocale::ShortFormat));
+            setCell(row, column, m_listMonthNames.at(i), QVariant(i + 1));
+            setCellShortText(row, column, shortNames.at(i));
+            setCellNarrowText(row, column, narrowNames.at(i));
         } else
-            setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
+            setCell(row, column, QString(), QVariant());
     }
     update();
 }

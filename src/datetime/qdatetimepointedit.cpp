@@ -89,6 +89,16 @@ int QDateTimePointEdit::editMode() const
     return m_pDateTimePointPopup->editMode();
 }
 
+void QDateTimePointEdit::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pDateTimePointPopup->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QDateTimePointEdit::firstDayOfWeek() const
+{
+    return m_pDateTimePointPopup->firstDayOfWeek();
+}
+
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
     // A new day and time reach the popup in two steps, the day first with the old time of day;

@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>QDateTimeSectionPopup</name>
+    <message>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+93"/>
+        <source>Begin Time</source>
+        <translation>שעת התחלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Time</source>
+        <translation>שעת סיום</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsListViewAccessible</name>
+    <message>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <source>No page</source>
+        <translation>אין עמודים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 of %2</source>
+        <translation>עמוד %1 מתוך %2</translation>
+    </message>
+</context>
+<context>
+    <name>QMonitorWidgetAccessible</name>
+    <message>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
+        <source>Cell %1</source>
+        <translation>תא %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMonthWidget</name>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+44"/>
+        <source>January</source>
+        <translation>ינואר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>February</source>
+        <translation>פברואר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>מרץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>April</source>
+        <translation>אפריל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>מאי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>June</source>
+        <translation>יוני</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>יולי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August</source>
+        <translation>אוגוסט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>ספטמבר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>October</source>
+        <translation>אוקטובר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>נובמבר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>December</source>
+        <translation>דצמבר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>ינו׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>פבר׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>מרץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>אפר׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>מאי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>יוני</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>יולי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>אוג׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <comment>short month name</comment>
+        <translation>ספט׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>אוק׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>נוב׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>דצמ׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of January</comment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of February</comment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of March</comment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of April</comment>
+        <translation>4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of May</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of June</comment>
+        <translation>6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of July</comment>
+        <translation>7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of August</comment>
+        <translation>8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of September</comment>
+        <translation>9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O</source>
+        <comment>narrow name of October</comment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>narrow name of November</comment>
+        <translation>11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <comment>narrow name of December</comment>
+        <translation>12</translation>
+    </message>
+</context>
+<context>
+    <name>QPageNumberBarPrivate</name>
+    <message>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <source>Total %1</source>
+        <translation>סה״כ: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ %1 Page</source>
+        <translation>מתוך %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+189"/>
+        <source>First page</source>
+        <translation>העמוד הראשון</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <location line="+190"/>
+        <source>Previous page</source>
+        <translation>העמוד הקודם</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <location line="+190"/>
+        <source>Next page</source>
+        <translation>העמוד הבא</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Last page</source>
+        <translation>העמוד האחרון</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>Page number</source>
+        <translation>מספר עמוד</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number of records on all pages</source>
+        <translation>מספר הרשומות בכל העמודים</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Total 0</source>
+        <translation>סה״כ: 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The</source>
+        <translation>עמוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ 0 Page</source>
+        <translation>מתוך 0</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectCalendarWidget</name>
+    <message>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+396"/>
+        <source>Previous</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+1"/>
+        <source>Jan</source>
+        <translation>ינו׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <translation>פבר׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <translation>מרץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <translation>אפר׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>מאי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <translation>יוני</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <translation>יולי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <translation>אוג׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <translation>ספט׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <translation>אוק׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <translation>נוב׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <translation>דצמ׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday</source>
+        <translation>יום שני</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>יום שלישי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>יום רביעי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>יום חמישי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>יום שישי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>יום שבת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>יום ראשון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <comment>short weekday name</comment>
+        <translation>יום ב׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <comment>short weekday name</comment>
+        <translation>יום ג׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <comment>short weekday name</comment>
+        <translation>יום ד׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <comment>short weekday name</comment>
+        <translation>יום ה׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <comment>short weekday name</comment>
+        <translation>יום ו׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <comment>short weekday name</comment>
+        <translation>שבת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <comment>short weekday name</comment>
+        <translation>יום א׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of Monday</comment>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Tuesday</comment>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W</source>
+        <comment>narrow name of Wednesday</comment>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Thursday</comment>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of Friday</comment>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Saturday</comment>
+        <translation>ש׳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Sunday</comment>
+        <translation>א׳</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>QDateTimeSectionPopup</name>
+    <message>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+93"/>
+        <source>Begin Time</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Time</source>
+        <translation>종료 시간</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsListViewAccessible</name>
+    <message>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <source>No page</source>
+        <translation>페이지 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2페이지</translation>
+    </message>
+</context>
+<context>
+    <name>QMonitorWidgetAccessible</name>
+    <message>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
+        <source>Cell %1</source>
+        <translation>화면 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMonthWidget</name>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+44"/>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <comment>short month name</comment>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of January</comment>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of February</comment>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of March</comment>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of April</comment>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of May</comment>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of June</comment>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of July</comment>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of August</comment>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of September</comment>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O</source>
+        <comment>narrow name of October</comment>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>narrow name of November</comment>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <comment>narrow name of December</comment>
+        <translation>12월</translation>
+    </message>
+</context>
+<context>
+    <name>QPageNumberBarPrivate</name>
+    <message>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <source>Total %1</source>
+        <translation>총 %1건</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ %1 Page</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+189"/>
+        <source>First page</source>
+        <translation>첫 페이지</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <location line="+190"/>
+        <source>Previous page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <location line="+190"/>
+        <source>Next page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Last page</source>
+        <translation>마지막 페이지</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>Page number</source>
+        <translation>페이지 번호</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number of records on all pages</source>
+        <translation>모든 페이지의 레코드 수</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Total 0</source>
+        <translation>총 0건</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ 0 Page</source>
+        <translation>/ 0</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectCalendarWidget</name>
+    <message>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+396"/>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+1"/>
+        <source>Jan</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday</source>
+        <translation>월요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>화요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>수요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>목요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>금요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>토요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>일요일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <comment>short weekday name</comment>
+        <translation>월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <comment>short weekday name</comment>
+        <translation>화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <comment>short weekday name</comment>
+        <translation>수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <comment>short weekday name</comment>
+        <translation>목</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <comment>short weekday name</comment>
+        <translation>금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <comment>short weekday name</comment>
+        <translation>토</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <comment>short weekday name</comment>
+        <translation>일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of Monday</comment>
+        <translation>월</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Tuesday</comment>
+        <translation>화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W</source>
+        <comment>narrow name of Wednesday</comment>
+        <translation>수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Thursday</comment>
+        <translation>목</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of Friday</comment>
+        <translation>금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Saturday</comment>
+        <translation>토</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Sunday</comment>
+        <translation>일</translation>
+    </message>
+</context>
+</TS>
