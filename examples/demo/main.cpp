@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -57,6 +58,11 @@ int main(int argc, char *argv[])
 #endif
         if (qtTranslator.load(QStringLiteral("qtbase_") + lang, qtTranslations))
             QApplication::installTranslator(&qtTranslator);
+        // The demo then follows the language's locale as a host would: its dates, its
+        // direction and the first day of its week.
+        QLocale::setDefault(QLocale(lang));
+        QApplication::setLayoutDirection(QLocale().textDirection());
+        DemoStyleGallery::setFirstDayOfWeek(QLocale().firstDayOfWeek());
     }
 
     if (parser.isSet(dark))
