@@ -307,7 +307,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+396"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+395"/>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>

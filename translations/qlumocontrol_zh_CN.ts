@@ -451,7 +451,7 @@
         <translation>日</translation>
     </message>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+396"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+395"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
