@@ -73,7 +73,7 @@ QList<tst_Catalogues::Message> tst_Catalogues::readCatalogue(const QString &path
         if (name == QLatin1String("name")) {
             context = reader.readElementText();
         } else if (name == QLatin1String("message")) {
-            Message message{ context, QString(), QString(), QString(), QString() };
+            Message message { context, QString(), QString(), QString(), QString() };
             while (reader.readNextStartElement()) {
                 const auto part = reader.name();
                 if (part == QLatin1String("source"))
@@ -101,8 +101,8 @@ void tst_Catalogues::initTestCase()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     lupdate.start(QStringLiteral(QLUMOCONTROL_LUPDATE),
-                  { QStringLiteral("-silent"), QStringLiteral("-locations"),
-                    QStringLiteral("none"), QStringLiteral(QLUMOCONTROL_SOURCE_DIR "/src"),
+                  { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                    QStringLiteral(QLUMOCONTROL_SOURCE_DIR "/src"),
                     QStringLiteral(QLUMOCONTROL_SOURCE_DIR "/include"), QStringLiteral("-ts"),
                     extracted });
     QVERIFY(lupdate.waitForFinished(120000));
@@ -145,8 +145,8 @@ void tst_Catalogues::complete()
         else if (!found->type.isEmpty() || found->translation.isEmpty())
             faults.append(where + QStringLiteral(": not finished"));
         else if (placeholders(found->translation) != placeholders(source.source))
-            faults.append(where + QStringLiteral(": placeholders differ in \"%1\"")
-                                      .arg(found->translation));
+            faults.append(
+                where + QStringLiteral(": placeholders differ in \"%1\"").arg(found->translation));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -164,9 +164,8 @@ void tst_Catalogues::namesAreTheLocales()
                             QStringLiteral(QLUMOCONTROL_TRANSLATIONS_DIR)));
     const QLocale locale(language);
     for (const QLumoLocaleNames::Entry &entry : QLumoLocaleNames::Entries) {
-        const QString name =
-            translator.translate(entry.context, entry.text.source,
-                                 *entry.text.comment ? entry.text.comment : nullptr);
+        const QString name = translator.translate(
+            entry.context, entry.text.source, *entry.text.comment ? entry.text.comment : nullptr);
         QCOMPARE(name, QLumoLocaleNames::localeName(locale, entry.kind, entry.number));
     }
 }
