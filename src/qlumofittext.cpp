@@ -55,24 +55,30 @@ QString QLumoFitLabel::displayText() const
 {
     if (!isPlainLine())
         return text();
-    int form = neededForm();
+    QList<const QLumoFitLabel *> row = { this };
     if (parentWidget() && !objectName().isEmpty()) {
+        row.clear();
         const auto siblings =
             parentWidget()->findChildren<QLabel *>(objectName(), Qt::FindDirectChildrenOnly);
         for (QLabel *sibling : siblings) {
             if (const auto *fitLabel = dynamic_cast<const QLumoFitLabel *>(sibling))
-                form = qMax(form, fitLabel->neededForm());
+                row.append(fitLabel);
         }
     }
-    if (form == 0)
-        return text();
-    if (form > m_listShorterForms.size()) {
-        const QString shortest = m_listShorterForms.isEmpty() ? text() : m_listShorterForms.last();
-        return fontMetrics().elidedText(shortest, Qt::ElideRight, availableWidth());
+    // The longest form in which every label of the row fits, so that the row draws one form.
+    const int narrowest = m_listShorterForms.size();
+    int form = 0;
+    for (; form < narrowest; ++form) {
+        bool fits = true;
+        for (const QLumoFitLabel *label : qAsConst(row))
+            fits = fits && label->fits(form);
+        if (fits)
+            break;
     }
-    // The form this row needs, with the narrower ones as a fallback for this label.
-    return QLumoFitText::fitted(fontMetrics(), availableWidth(), m_listShorterForms.at(form - 1),
-                                m_listShorterForms.mid(form));
+    const QString shown = this->form(form);
+    return fontMetrics().horizontalAdvance(shown) <= availableWidth()
+        ? shown
+        : fontMetrics().elidedText(shown, Qt::ElideRight, availableWidth());
 }
 
 bool QLumoFitLabel::isPlainLine() const
@@ -83,17 +89,17 @@ bool QLumoFitLabel::isPlainLine() const
     return !wordWrap() && !richText;
 }
 
-int QLumoFitLabel::neededForm() const
+// Form 0 is the text, form i the i-th shorter form; a label with fewer forms keeps its last.
+QString QLumoFitLabel::form(int form) const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const int width = availableWidth();
-    if (metrics.horizontalAdvance(text()) <= width)
-        return 0;
-    for (int i = 0; i < m_listShorterForms.size(); ++i) {
-        if (metrics.horizontalAdvance(m_listShorterForms.at(i)) <= width)
-            return i + 1;
-    }
-    return m_listShorterForms.size() + 1;
+    if (form == 0 || m_listShorterForms.isEmpty())
+        return text();
+    return m_listShorterForms.at(qMin(form, int(m_listShorterForms.size())) - 1);
+}
+
+bool QLumoFitLabel::fits(int form) const
+{
+    return fontMetrics().horizontalAdvance(this->form(form)) <= availableWidth();
 }
 
 void QLumoFitLabel::paintEvent(QPaintEvent *event)

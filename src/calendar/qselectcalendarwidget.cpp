@@ -131,7 +131,7 @@ protected:
 };
 
 // The labels, first to last, name the days from the first day of the week on. Every label
-// draws the form the widest of them needs (QLumoFitLabel), in the language of its text.
+// draws the form in which all of them fit (QLumoFitLabel), in the language of its text.
 void showWeekdayNames(const QList<QLabel *> &labels, Qt::DayOfWeek firstDay)
 {
     const char *context = "QSelectCalendarWidget";
