@@ -67,6 +67,9 @@ private:
     QDate m_dateMaximum;
     int m_nYear;
     QStringList m_listMonthNames;
+    // Read with the full names, so that all forms are of one language.
+    QStringList m_listMonthShortNames;
+    QStringList m_listMonthNarrowNames;
 };
 
 #endif // QMONTHWIDGET_H

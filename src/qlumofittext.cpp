@@ -89,12 +89,15 @@ bool QLumoFitLabel::isPlainLine() const
     return !wordWrap() && !richText;
 }
 
-// Form 0 is the text, form i the i-th shorter form; a label with fewer forms keeps its last.
+// Form 0 is the text, form i the i-th shorter form; a missing (empty) form is the one before,
+// and a label with fewer forms keeps its last.
 QString QLumoFitLabel::form(int form) const
 {
-    if (form == 0 || m_listShorterForms.isEmpty())
-        return text();
-    return m_listShorterForms.at(qMin(form, int(m_listShorterForms.size())) - 1);
+    for (int i = qMin(form, int(m_listShorterForms.size())); i > 0; --i) {
+        if (!m_listShorterForms.at(i - 1).isEmpty())
+            return m_listShorterForms.at(i - 1);
+    }
+    return text();
 }
 
 bool QLumoFitLabel::fits(int form) const

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 // The month and weekday names the calendar draws, in every form it may draw them. Their
 // translations are not typed by hand: translations/localenames.cpp writes them into the
 // catalogues from the locale data Qt carries, by the Kind of each entry, so that a catalogue's
@@ -131,6 +133,25 @@ inline QStringList names(const char *context, Kind kind)
         if (entry.kind == kind && qstrcmp(entry.context, context) == 0)
             list.append(translated(entry));
     }
+    return list;
+}
+
+// The short or narrow names of a kind for a page whose full names are of fullKind: empty
+// strings where the catalogue translates the full names but not these (a host's own catalogue
+// of an older version), since shortening them in English would put two languages on one page.
+inline QStringList shorterNames(const char *context, Kind kind, Kind fullKind)
+{
+    const auto translatesAny = [context](Kind of) {
+        for (const Entry &entry : Entries) {
+            if (entry.kind == of && qstrcmp(entry.context, context) == 0 &&
+                translated(entry) != QLatin1String(entry.text.source))
+                return true;
+        }
+        return false;
+    };
+    QStringList list = names(context, kind);
+    if (translatesAny(fullKind) && !translatesAny(kind))
+        std::fill(list.begin(), list.end(), QString());
     return list;
 }
 

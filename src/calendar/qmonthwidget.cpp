@@ -20,7 +20,11 @@ QMonthWidget::QMonthWidget(QWidget *parent)
       m_dateMinimum(1900, 1, 1),
       m_dateMaximum(2099, 12, 31),
       m_nYear(0),
-      m_listMonthNames(QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::MonthName))
+      m_listMonthNames(QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::MonthName)),
+      m_listMonthShortNames(QLumoLocaleNames::shorterNames(
+          "QMonthWidget", QLumoLocaleNames::ShortMonthName, QLumoLocaleNames::MonthName)),
+      m_listMonthNarrowNames(QLumoLocaleNames::shorterNames(
+          "QMonthWidget", QLumoLocaleNames::NarrowMonthName, QLumoLocaleNames::MonthName))
 {
     const QDate today = QDate::currentDate();
     setSelectedMonth(today.year(), today.month());
@@ -79,18 +83,13 @@ bool QMonthWidget::isInLimits(const QDate &date)
 
 void QMonthWidget::updateCell(int year)
 {
-    // Translated with the full names, so that a page is shortened in its own language.
-    const QStringList shortNames =
-        QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::ShortMonthName);
-    const QStringList narrowNames =
-        QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::NarrowMonthName);
     for (int i = 0; i < MonthCount; ++i) {
         const int row = i / ColumnCount;
         const int column = i % ColumnCount;
         if (isInLimits(QDate(year, i + 1, 1))) {
             setCell(row, column, m_listMonthNames.at(i), QVariant(i + 1));
-            setCellShortText(row, column, shortNames.at(i));
-            setCellNarrowText(row, column, narrowNames.at(i));
+            setCellShortText(row, column, m_listMonthShortNames.at(i));
+            setCellNarrowText(row, column, m_listMonthNarrowNames.at(i));
         } else
             setCell(row, column, QString(), QVariant());
     }

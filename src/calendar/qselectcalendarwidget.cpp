@@ -136,9 +136,10 @@ void showWeekdayNames(const QList<QLabel *> &labels, Qt::DayOfWeek firstDay)
 {
     const char *context = "QSelectCalendarWidget";
     const QStringList names = QLumoLocaleNames::names(context, QLumoLocaleNames::DayName);
-    const QStringList shortNames = QLumoLocaleNames::names(context, QLumoLocaleNames::ShortDayName);
-    const QStringList narrowNames =
-        QLumoLocaleNames::names(context, QLumoLocaleNames::NarrowDayName);
+    const QStringList shortNames = QLumoLocaleNames::shorterNames(
+        context, QLumoLocaleNames::ShortDayName, QLumoLocaleNames::DayName);
+    const QStringList narrowNames = QLumoLocaleNames::shorterNames(
+        context, QLumoLocaleNames::NarrowDayName, QLumoLocaleNames::DayName);
     for (int i = 0; i < labels.size(); ++i) {
         const int day = (firstDay - 1 + i) % 7;
         labels.at(i)->setText(names.at(day));

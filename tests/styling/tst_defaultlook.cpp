@@ -40,6 +40,7 @@ private Q_SLOTS:
     void weekModePaintsWholeWeek();
     void fieldsDrawFrameArrowAndFocus();
     void shortenedCellShowsFullTextAsToolTip();
+    void fullNamesOnlyCatalogueStaysInItsLanguage();
 };
 
 namespace {
@@ -458,6 +459,64 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
     QApplication::sendEvent(&months, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("September"));
     QToolTip::hideText();
+}
+
+namespace {
+
+// A host's catalogue of an older version: it translates the full month and weekday names (into
+// capitals, a language of its own here) and none of their shorter forms.
+class FullNamesOnlyTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        for (const QLumoLocaleNames::Entry &entry : QLumoLocaleNames::Entries) {
+            const bool full = entry.kind == QLumoLocaleNames::MonthName ||
+                entry.kind == QLumoLocaleNames::DayName;
+            if (full && !disambiguation && qstrcmp(entry.context, context) == 0 &&
+                qstrcmp(entry.text.source, source) == 0)
+                return QString::fromLatin1(source).toUpper();
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool hasLowerCase(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
+}
+
+} // namespace
+
+void tst_DefaultLook::fullNamesOnlyCatalogueStaysInItsLanguage()
+{
+    FullNamesOnlyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSelectCalendarWidget calendar;
+    QMonthWidget months;
+    QCoreApplication::removeTranslator(&translator);
+    months.setGridVisible(true);
+    months.resize(196, 168);
+    months.setSelectedMonth(2024, 9);
+    calendar.show();
+    months.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&months));
+
+    // The capitals do not fit the cells, and no English abbreviation stands in for them.
+    QCOMPARE(months.cellText(2, 0), QStringLiteral("SEPTEMBER"));
+    const QFontMetrics metrics = months.fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(months.cellText(2, 0)) > 47);
+    for (int cell = 0; cell < 12; ++cell) {
+        const QString shown = months.cellDisplayText(cell / 4, cell % 4, metrics, 47);
+        QVERIFY2(!hasLowerCase(shown), qPrintable(shown));
+    }
+    const QStringList weekdays =
+        drawnTexts(calendar.findChild<QWidget *>("qlumo_calendar_weekdays"));
+    QCOMPARE(weekdays.size(), 7);
+    for (const QString &shown : weekdays)
+        QVERIFY2(!hasLowerCase(shown), qPrintable(shown));
 }
 
 QTEST_MAIN(tst_DefaultLook)
