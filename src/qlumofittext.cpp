@@ -55,30 +55,24 @@ QString QLumoFitLabel::displayText() const
 {
     if (!isPlainLine())
         return text();
-    QList<const QLumoFitLabel *> row = { this };
+    int form = neededForm();
     if (parentWidget() && !objectName().isEmpty()) {
-        row.clear();
         const auto siblings =
             parentWidget()->findChildren<QLabel *>(objectName(), Qt::FindDirectChildrenOnly);
         for (QLabel *sibling : siblings) {
             if (const auto *fitLabel = dynamic_cast<const QLumoFitLabel *>(sibling))
-                row.append(fitLabel);
+                form = qMax(form, fitLabel->neededForm());
         }
     }
-    // The longest form in which every label of the row fits, so that the row draws one form.
-    const int narrowest = m_listShorterForms.size();
-    int form = 0;
-    for (; form < narrowest; ++form) {
-        bool fits = true;
-        for (const QLumoFitLabel *label : qAsConst(row))
-            fits = fits && label->fits(form);
-        if (fits)
-            break;
+    if (form == 0)
+        return text();
+    if (form > m_listShorterForms.size()) {
+        const QString shortest = m_listShorterForms.isEmpty() ? text() : m_listShorterForms.last();
+        return fontMetrics().elidedText(shortest, Qt::ElideRight, availableWidth());
     }
-    const QString shown = this->form(form);
-    return fontMetrics().horizontalAdvance(shown) <= availableWidth()
-        ? shown
-        : fontMetrics().elidedText(shown, Qt::ElideRight, availableWidth());
+    // The form this row needs, with the narrower ones as a fallback for this label.
+    return QLumoFitText::fitted(fontMetrics(), availableWidth(), m_listShorterForms.at(form - 1),
+                                m_listShorterForms.mid(form));
 }
 
 bool QLumoFitLabel::isPlainLine() const
@@ -89,20 +83,17 @@ bool QLumoFitLabel::isPlainLine() const
     return !wordWrap() && !richText;
 }
 
-// Form 0 is the text, form i the i-th shorter form; a missing (empty) form is the one before,
-// and a label with fewer forms keeps its last.
-QString QLumoFitLabel::form(int form) const
+int QLumoFitLabel::neededForm() const
 {
-    for (int i = qMin(form, int(m_listShorterForms.size())); i > 0; --i) {
-        if (!m_listShorterForms.at(i - 1).isEmpty())
-            return m_listShorterForms.at(i - 1);
+    const QFontMetrics metrics = fontMetrics();
+    const int width = availableWidth();
+    if (metrics.horizontalAdvance(text()) <= width)
+        return 0;
+    for (int i = 0; i < m_listShorterForms.size(); ++i) {
+        if (metrics.horizontalAdvance(m_listShorterForms.at(i)) <= width)
+            return i + 1;
     }
-    return text();
-}
-
-bool QLumoFitLabel::fits(int form) const
-{
-    return fontMetrics().horizontalAdvance(this->form(form)) <= availableWidth();
+    return m_listShorterForms.size() + 1;
 }
 
 void QLumoFitLabel::paintEvent(QPaintEvent *event)

@@ -34,8 +34,8 @@ QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimu
 
 // A label that draws a shorter form of its text when the text is wider than the label, and then
 // offers the full text as its tooltip; text() stays the full text. Sibling labels of this kind
-// with one object name (a row of weekday names) draw one form alike: the longest in which all
-// of them fit. It declares no meta-object of its own, so that it is a QLabel to findChild(),
+// with one object name (a row of weekday names) are shortened alike, to the form the widest of
+// them needs. It declares no meta-object of its own, so that it is a QLabel to findChild(),
 // metaObject() and style-sheet selectors.
 class QLumoFitLabel : public QLabel
 {
@@ -53,8 +53,9 @@ protected:
 private:
     int availableWidth() const;
     bool isPlainLine() const;
-    QString form(int form) const;
-    bool fits(int form) const;
+    // 0 when the text fits, i when the i-th shorter form is the first that fits, one more than
+    // the number of forms when none fits.
+    int neededForm() const;
     void updateToolTip(const QString &shown);
 
     QStringList m_listShorterForms;

@@ -131,7 +131,7 @@ protected:
 };
 
 // The labels, first to last, name the days from the first day of the week on. Every label
-// draws the form in which all of them fit (QLumoFitLabel), in the language of its text.
+// draws the form the widest of them needs (QLumoFitLabel), in the language of its text.
 void showWeekdayNames(const QList<QLabel *> &labels, Qt::DayOfWeek firstDay)
 {
     const char *context = "QSelectCalendarWidget";
@@ -143,8 +143,10 @@ void showWeekdayNames(const QList<QLabel *> &labels, Qt::DayOfWeek firstDay)
     for (int i = 0; i < labels.size(); ++i) {
         const int day = (firstDay - 1 + i) % 7;
         labels.at(i)->setText(names.at(day));
-        static_cast<QLumoFitLabel *>(labels.at(i))
-            ->setShorterForms({ shortNames.at(day), narrowNames.at(day) });
+        // A form the catalogue lacks is left out rather than drawn empty.
+        QStringList forms = { shortNames.at(day), narrowNames.at(day) };
+        forms.removeAll(QString());
+        static_cast<QLumoFitLabel *>(labels.at(i))->setShorterForms(forms);
     }
 }
 
