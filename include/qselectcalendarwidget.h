@@ -36,7 +36,9 @@ class QYearWidget;
     the month page draw one shorter form for every cell, short or else narrow, in the language
     of the names (the title's month is the month page's short form); the year span is drawn in
     a smaller font. text(), the cells' data and the tooltips keep the full names. The parts carry
-   qlumo_calendar_* object names for style sheets.
+    qlumo_calendar_* object names for style sheets. In right-to-left the title bar, the weekday
+    strip and the day page mirror, and Left and Right on the day page move the selection the way
+    the arrow points.
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {
@@ -123,6 +125,18 @@ Q_SIGNALS:
     */
     void selectionChanged();
 
+public:
+    /*!
+        Returns the calendar's fixed size, 196 x 192: the title bar and the pages are placed at
+        fixed positions, so a layout gives it exactly this size (the size policy is Fixed both
+        ways).
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the same fixed size as sizeHint(); the calendar never shrinks below it.
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Builds the title bar, the three pages and the weekday strip through the create...()
@@ -168,6 +182,12 @@ protected:
     */
     void keyPressEvent(QKeyEvent *event) override;
     /*!
+        Mirrors the title bar when the layout direction changes: in right-to-left the previous
+        button stands on the right and points right, the next button on the left, and the year
+        and month buttons swap sides, as in QCalendarWidget.
+    */
+    void changeEvent(QEvent *event) override;
+    /*!
         Repaints the shown page, which marks its selected cell while the calendar has the focus.
     */
     void focusInEvent(QFocusEvent *event) override;
@@ -190,6 +210,7 @@ private:
     bool isLowestPage() const;
     QGridWidget *shownGridPage() const;
     void updateFocusMark();
+    void mirrorTitleBar();
 
 private Q_SLOTS:
     void changeYear();
