@@ -3,6 +3,7 @@
 
 #include "qmonthwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "qlumolocalenames_p.h"
 
 #include <limits>
@@ -30,6 +31,7 @@ QMonthWidget::QMonthWidget(QWidget *parent)
     setSelectedMonth(today.year(), today.month());
     // Connected last, so that the first selection is not reported.
     connect(this, &QGridWidget::selectionChanged, this, &QMonthWidget::monthChanged);
+    QLumoThemePrivate::dressNew(this);
 }
 
 int QMonthWidget::selectedMonth()

@@ -3,6 +3,7 @@
 
 #include "qselectcalendarwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
 #include "qlumolocalenames_p.h"
@@ -282,6 +283,7 @@ void QSelectCalendarWidget::init()
             &QSelectCalendarWidget::changeDate);
     // The buttons and pages take no focus: the calendar takes the keys for them.
     setFocusPolicy(Qt::StrongFocus);
+    QLumoThemePrivate::dressNew(this);
 }
 
 QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)
