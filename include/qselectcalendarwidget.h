@@ -212,6 +212,8 @@ private:
     void updateFocusMark();
     void mirrorTitleBar();
 
+    friend class QSelectCalendarWidgetAccessible;
+
 private Q_SLOTS:
     void changeYear();
     void changeMonth();

@@ -38,6 +38,8 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The accessibility bus walk: a session bus, the bus and its registry, and pyatspi.
+    dbus at-spi2-core python3-pyatspi
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's

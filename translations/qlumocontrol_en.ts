@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+93"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+94"/>
         <source>Begin Time</source>
         <translation>Start time</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>QGraphicsListViewAccessible</name>
     <message>
-        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+80"/>
         <source>No page</source>
         <translation>No page</translation>
     </message>
@@ -30,7 +30,12 @@
 <context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
+        <source>Enlarged</source>
+        <translation>Enlarged</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cell %1</source>
         <translation>Cell %1</translation>
     </message>
@@ -38,7 +43,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/qlumolocalenames_p.h" line="+44"/>
+        <location filename="../src/qlumolocalenames_p.h" line="+46"/>
         <source>January</source>
         <translation>January</translation>
     </message>
@@ -245,7 +250,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+98"/>
         <source>Total %1</source>
         <translation>Total: %1</translation>
     </message>
@@ -265,7 +270,7 @@
         <translation>Number of records on all pages</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Total 0</source>
         <translation>Total: 0</translation>
     </message>
@@ -280,26 +285,26 @@
         <translation>of 0</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+189"/>
+        <location line="-108"/>
+        <location line="+193"/>
         <source>First page</source>
         <translation>First page</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Previous page</source>
         <translation>Previous page</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Next page</source>
         <translation>Next page</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Last page</source>
         <translation>Last page</translation>
     </message>
@@ -451,7 +456,7 @@
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+395"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+461"/>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>

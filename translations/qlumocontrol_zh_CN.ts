@@ -4,7 +4,7 @@
 <context>
     <name>QDateTimeSectionPopup</name>
     <message>
-        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+93"/>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+94"/>
         <source>Begin Time</source>
         <translation>开始时间</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>QGraphicsListViewAccessible</name>
     <message>
-        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+67"/>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+80"/>
         <source>No page</source>
         <translation>无页面</translation>
     </message>
@@ -30,7 +30,12 @@
 <context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+75"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
+        <source>Enlarged</source>
+        <translation>已放大</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cell %1</source>
         <translation>画面 %1</translation>
     </message>
@@ -38,7 +43,7 @@
 <context>
     <name>QMonthWidget</name>
     <message>
-        <location filename="../src/qlumolocalenames_p.h" line="+44"/>
+        <location filename="../src/qlumolocalenames_p.h" line="+46"/>
         <source>January</source>
         <translation>一月</translation>
     </message>
@@ -245,7 +250,7 @@
 <context>
     <name>QPageNumberBarPrivate</name>
     <message>
-        <location filename="../src/paging/qpagenumberbar.cpp" line="+59"/>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+98"/>
         <source>Total %1</source>
         <translation>共 %1 条</translation>
     </message>
@@ -265,7 +270,7 @@
         <translation>所有页的记录总数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Total 0</source>
         <translation>共 0 条</translation>
     </message>
@@ -280,26 +285,26 @@
         <translation>/ 0 页</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+189"/>
+        <location line="-108"/>
+        <location line="+193"/>
         <source>First page</source>
         <translation>首页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+190"/>
+        <location line="-193"/>
+        <location line="+194"/>
         <source>Next page</source>
         <translation>下一页</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Last page</source>
         <translation>末页</translation>
     </message>
@@ -451,7 +456,7 @@
         <translation>日</translation>
     </message>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+395"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+461"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
