@@ -32,9 +32,10 @@ summaries=()
 # Tests that need a window system share one X server for the run.
 run_ctest() {
     local dir=$1 log
+    shift
     log="$dir/ctest.log"
     xvfb-run -a --server-args="-screen 0 1600x1200x24 -nolisten tcp" \
-        ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log"
     local status=${PIPESTATUS[0]}
     summaries+=("$(basename "$dir"): $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
     return "$status"
@@ -167,6 +168,34 @@ if [ "$qt6" = 1 ]; then
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 atspi walk" atspi_walk "$build_root/qt6"
 fi
 
+# The Video component's threads under ThreadSanitizer: a small build of the library, the component
+# and its two tests only. Qt and FFmpeg are not instrumented, so the sanitizer cannot see their
+# mutexes and reports races inside them; a report counts when the racing access is the
+# component's own code (scripts/tsan-own-races.awk).
+tsan_video() {
+    local dir="$build_root/tsan-video" flags="-fsanitize=thread -fno-omit-frame-pointer"
+    cmake -S "$root" -B "$dir" -DQLUMOCONTROL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_DOCS=OFF \
+        -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF \
+        "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$flags" >/dev/null &&
+        cmake --build "$dir" -j "$jobs" --target tst_qlumovideosource tst_qlumovideowall ||
+        return 1
+    rm -f "$dir"/tsan.*
+    TSAN_OPTIONS="halt_on_error=0 exitcode=0 log_path=$dir/tsan" \
+        run_ctest "$dir" -L video || return 1
+    if cat "$dir"/tsan.* 2>/dev/null | awk -f "$root/scripts/tsan-own-races.awk"; then
+        echo "no race in the video component's code"
+    else
+        echo "ThreadSanitizer found a race in the video component's code (reports above)"
+        return 1
+    fi
+}
+
+if [ -d "$build_root/normal/src/video" ]; then
+    step "video thread sanitizer" tsan_video
+fi
+
 if have_libfuzzer; then
     step "fuzz" fuzz_step
 else
@@ -187,8 +216,12 @@ install_package() {
 package_consumer() {
     local major=$1 consumer=$2
     rm -rf "$consumer"
+    # A build with the Video component installs it, and its consumer must find it.
+    local video=OFF build_dir="$build_root/normal"
+    [ "$major" = 6 ] && build_dir="$build_root/qt6"
+    [ -d "$build_dir/src/video" ] && video=ON
     cmake -S "$root/tests/package" -B "$consumer" -DQT_MAJOR_VERSION="$major" \
-        -DCMAKE_PREFIX_PATH="$stage" >/dev/null &&
+        -DCMAKE_PREFIX_PATH="$stage" -DQLUMOCONTROL_EXPECT_VIDEO="$video" >/dev/null &&
         cmake --build "$consumer" -j "$jobs" &&
         LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
             ctest --test-dir "$consumer" --output-on-failure 2>&1 | tee "$consumer/ctest.log"
