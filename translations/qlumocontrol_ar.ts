@@ -28,6 +28,77 @@
     </message>
 </context>
 <context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>لا يوجد مفكك ترميز لهذا الفيديو</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>لا يوجد دفق فيديو</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>لا استجابة خلال %1 ث</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>تعذر تشغيل %1: لا يحتوي على صورة يمكن فك ترميزها</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>انتهى الدفق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>لا بيانات منذ %1 ث</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>فُقد %1: %2؛ جارٍ إعادة الاتصال</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>لم يتم تعيين عنوان URL</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>انتهى</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
         <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>

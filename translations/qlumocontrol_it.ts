@@ -28,6 +28,77 @@
     </message>
 </context>
 <context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>nessun decoder per il suo video</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>nessun flusso video</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>nessuna risposta entro %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>Impossibile riprodurre %1: non contiene immagini decodificabili</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>il flusso è terminato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>nessun dato da %1 s</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>%1 perso: %2; riconnessione in corso</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>Nessun URL impostato</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>Connessione in corso...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>In stallo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>Terminato</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
         <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>

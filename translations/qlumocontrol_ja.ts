@@ -28,6 +28,77 @@
     </message>
 </context>
 <context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>映像のデコーダーがありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>映像ストリームがありません</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>%1 秒以内に応答がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>%1 を再生できません: デコードできる画像がありません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>ストリームが終了しました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>%1 秒間データがありません</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>%1 が切断されました: %2。再接続しています</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>URL が設定されていません</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>停滞中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
         <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>

@@ -28,6 +28,77 @@
     </message>
 </context>
 <context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>비디오 디코더가 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>비디오 스트림 없음</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>%1초 내에 응답 없음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>%1을(를) 열 수 없음: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>%1을(를) 재생할 수 없음: 디코딩할 수 있는 영상이 없음</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>스트림이 끝남</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>%1초 동안 데이터 없음</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없음: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>%1 연결 끊김: %2, 다시 연결하는 중</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>URL이 설정되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>연결 중...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>멈춤</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>종료됨</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
         <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>

@@ -28,6 +28,77 @@
     </message>
 </context>
 <context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>没有可解码其视频的解码器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>没有视频流</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>%1 秒内无响应</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>无法播放 %1：其中没有可解码的画面</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>流已结束</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>%1 秒内没有数据</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>%1 已断开：%2；正在重新连接</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>未设置 URL</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>停滞</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>已结束</translation>
+    </message>
+</context>
+<context>
     <name>QMonitorWidgetAccessible</name>
     <message>
         <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
