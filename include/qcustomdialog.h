@@ -21,6 +21,10 @@
     style sheet text for all custom dialogs of the process with setCustomStyleSheet(); the call
     applies nothing by itself, subclasses read m_strCustomStyleSheet when they build their
     content.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QCustomDialog : public QDialog
 {

@@ -23,6 +23,10 @@ class QLabel;
     createCalendarTimeWidget() when constructed with init = false.
 
     Escape closes the popup and puts back the range it had when it opened.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup
 {

@@ -23,6 +23,10 @@ class QShowEvent;
     Tab moves between its widgets. Enter or Return that the content leaves alone closes the
     popup and keeps what was picked; Escape closes it and first calls revertValue(), so that a
     subclass whose content changes its value live can put back the value it had on opening.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
 {

@@ -17,6 +17,10 @@
     and emits valueEntered(); leaving the field without confirming puts the
     committed value back. A host listens to valueEntered() instead of
     valueChanged() and sets the value with setCurValue().
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QEnterSpinBox : public QSpinBox
 {

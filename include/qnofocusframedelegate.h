@@ -17,6 +17,8 @@
     focus is left out. A host installs it with
     QAbstractItemView::setItemDelegate() or its per-row and per-column
     relatives.
+
+    Like the views it paints for, it lives on the GUI thread.
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate
 {

@@ -16,6 +16,8 @@
     hover and all other states look as with QStyledItemDelegate. A host
     installs it with QAbstractItemView::setItemDelegate() or its per-row
     and per-column relatives.
+
+    Like the views it paints for, it lives on the GUI thread.
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelegate
 {

@@ -29,6 +29,10 @@ class QPageNumberBarPrivate;
     next buttons. For assistive technology the buttons are named "First
     page", "Previous page", "Next page" and "Last page" and the field "Page
     number", unless a subclass has named them already.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget
 {

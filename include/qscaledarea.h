@@ -24,6 +24,10 @@
     the area to its unzoomed state, which resetState() also does on demand. Scroll bars are
     never shown. Without content (init() not called, or the content replaced through
     setWidget() or taken with takeWidget()) the wheel and resetState() do nothing.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QScaledArea : public QScrollArea
 {

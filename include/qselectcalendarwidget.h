@@ -39,6 +39,10 @@ class QYearWidget;
     qlumo_calendar_* object names for style sheets. In right-to-left the title bar, the weekday
     strip and the day page mirror, and Left and Right on the day page move the selection the way
     the arrow points.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {

@@ -31,6 +31,10 @@ class QLabel;
     label's size.
 
     The class has no meta-object of its own: metaObject() reports QCustomDialog.
+
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
 */
 class QLUMOCONTROL_EXPORT QStyleMessageBox : public QCustomDialog
 {

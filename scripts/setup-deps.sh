@@ -38,6 +38,8 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The date and zone sweep: libfaketime, and the zone database for its TZ values.
+    faketime tzdata
     # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
     # serve RTSP from GStreamer's server through the system's Python.
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg

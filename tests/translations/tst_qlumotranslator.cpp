@@ -78,6 +78,19 @@ void tst_QLumoTranslator::install_data()
     QTest::newRow("sv_SE: no catalogue")
         << "sv_SE" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
         << "Previous";
+    // Simplified Chinese outside China reads the zh_CN catalogue; Traditional has its own.
+    QTest::newRow("zh_SG") << "zh_SG" << true
+                           << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六" })
+                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << true
+                                << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                                 "星期五", "星期六" })
+                                << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("zh_TW") << "zh_TW" << true
+                           << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六" })
+                           << QStringList({ "共 300 筆", "第", "/ 13 頁" }) << "上一個";
     QTest::newRow("C: no catalogue")
         << "C" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" }) << "Previous";
 }
