@@ -74,6 +74,16 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday the calendar's day page starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the value to \a dateTime and shows its date in the calendar; emits dateTimeChanged()
         once, or twice when the day and the time of day both change (first the new day with the old
         time). A value equal to the current one, or outside the limits, is ignored: nothing changes

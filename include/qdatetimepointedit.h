@@ -70,6 +70,17 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday the popup's calendar starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default; a host that follows
+        the locale passes QLocale().firstDayOfWeek(). Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the popup's calendar starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the value and rewrites the label, once, with the value the whole call leaves (the
         popup reaches a new day and time of day in two steps). A value outside the limits (by
         default 1900-01-01 00:00:00 to 2099-12-31 23:59:59) is ignored; the label is rewritten

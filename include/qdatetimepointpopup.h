@@ -59,6 +59,16 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday the calendar's day page starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the value as QCalendarTimeWidget::setDateTime() does (an unchanged value or one outside
         the limits is ignored), then emits dateTimePointChanged() in every case.
     */

@@ -65,6 +65,17 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday the popup's two calendars start their rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default; a host that follows
+        the locale passes QLocale().firstDayOfWeek(). Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the popup's calendars start their rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the range to \a begin ... \a end and rewrites the label, as
         QDateTimeSectionPopup::setDateTimeSection() does: a range whose end lies before its begin,
         or with an end outside the limits (by default 1900-01-01 00:00:00 to 2099-12-31

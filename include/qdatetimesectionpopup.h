@@ -61,6 +61,16 @@ public:
     int editMode() const;
 
     /*!
+        Sets the weekday both calendars' day pages start their rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the begin calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    /*!
         Sets the range to \a begin ... \a end and emits dateTimeSectionChanged() once. A range whose
         end lies before its begin, or with an end outside the limits, is refused whole, and an
         unchanged range does nothing; none of them emits.

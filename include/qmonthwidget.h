@@ -87,6 +87,9 @@ private:
     int m_nYear;
     QStringList m_listMonthNames;
     QList<QDate> m_listMarkedDates;
+    // Read with the full names, so that all forms are of one language.
+    QStringList m_listMonthShortNames;
+    QStringList m_listMonthNarrowNames;
 };
 
 #endif // QMONTHWIDGET_H
