@@ -25,6 +25,8 @@ class QSelectCalendarWidget;
     to dateTimeChanged() and reads dateTime() (or weekDayIn() in week mode). A subclass may
     replace the calendar through createSelectCalendarWidget() when constructed with
     init = false.
+
+    \snippet docs/snippets/qcalendartimewidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QCalendarTimeWidget : public QWidget
 {

@@ -21,6 +21,8 @@
     style sheet text for all custom dialogs of the process with setCustomStyleSheet(); the call
     applies nothing by itself, subclasses read m_strCustomStyleSheet when they build their
     content.
+
+    \snippet docs/snippets/qcustomdialog.cpp example
 */
 class QLUMOCONTROL_EXPORT QCustomDialog : public QDialog
 {

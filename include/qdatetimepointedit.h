@@ -29,6 +29,8 @@ class QDateTimePointPopup;
     the value by one unit of the edit mode as QDateTimeEdit steps its section: the unit stops
     at the ends of its range (December, the month's last day, 23 hours, 59 minutes) and the
     date-time limits, and carries into no other; in week mode the value moves by seven days.
+
+    \snippet docs/snippets/qdatetimepointedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
 {

@@ -23,6 +23,8 @@ class QCalendarTimeWidget;
     calls init() at the end of its own constructor.
 
     Escape closes the popup and puts back the value it had when it opened.
+
+    \snippet docs/snippets/qdatetimepointpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
 {

@@ -24,6 +24,8 @@ class QDateTimeSectionPopup;
     it changed.
 
     As QComboBox does, the field opens its popup on F4, Alt+Down and Space.
+
+    \snippet docs/snippets/qdatetimesectionedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
 {

@@ -23,6 +23,8 @@ class QLabel;
     createCalendarTimeWidget() when constructed with init = false.
 
     Escape closes the popup and puts back the range it had when it opened.
+
+    \snippet docs/snippets/qdatetimesectionpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup
 {

@@ -21,6 +21,8 @@
 
     While the day page takes no focus and its parent (the selection calendar) has it, the
     selected day carries a focus frame.
+
+    \snippet docs/snippets/qdaywidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {

@@ -23,6 +23,8 @@ class QShowEvent;
     Tab moves between its widgets. Enter or Return that the content leaves alone closes the
     popup and keeps what was picked; Escape closes it and first calls revertValue(), so that a
     subclass whose content changes its value live can put back the value it had on opening.
+
+    \snippet docs/snippets/qdropdownpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
 {

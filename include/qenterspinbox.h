@@ -17,6 +17,8 @@
     and emits valueEntered(); leaving the field without confirming puts the
     committed value back. A host listens to valueEntered() instead of
     valueChanged() and sets the value with setCurValue().
+
+    \snippet docs/snippets/qenterspinbox.cpp example
 */
 class QLUMOCONTROL_EXPORT QEnterSpinBox : public QSpinBox
 {

@@ -22,6 +22,8 @@ class QPageNumberBar;
     its pages from 0 and the bar from 1; the link translates. While the list's layout holds no
     page (items per page 0, as before the list is first laid out), the bar shows no records and
     no page. Neither class knows of the other; the link stops when either is destroyed.
+
+    \snippet docs/snippets/qgraphicslistpagelink.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListPageLink : public QObject
 {

@@ -43,6 +43,8 @@ class QGraphicsProxyWidget;
     current item and the move keys only flip pages. A focus frame marks the current item, or
     the view when there is none on the page. Assistive technology sees a list of the current
     page's items, each named by its AccessibleNameDataKey data, else by its tool tip.
+
+    \snippet docs/snippets/qgraphicslistview.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {

@@ -30,6 +30,8 @@ class QGraphicsObject;
     plain item that left the scene cannot be told from a deleted one. To tell a new item at a
     deleted item's address from the old one, the scene marks its current item in the item's
     custom data under the key INT_MIN, which hosts leave to it.
+
+    \snippet docs/snippets/qgraphicsselectscene.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsSelectScene : public QGraphicsScene
 {

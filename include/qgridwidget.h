@@ -33,6 +33,8 @@ class QPainter;
     first and last usable cell, and Enter, Return and Space act as a click on the current cell.
     The grid marks its current cell with a focus frame while it, or the parent that takes its
     keys, has the focus; assistive technology sees it as a table of its cells.
+
+    \snippet docs/snippets/qgridwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
 {

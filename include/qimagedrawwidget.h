@@ -21,6 +21,8 @@ class QPainter;
     the widget repaints itself every 20 ms while an image is set, so an overlay that changes on
     its own (a moving marker, a clock) stays current between frames. Without an image the
     widget paints nothing, not even a background.
+
+    \snippet docs/snippets/qimagedrawwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QImageDrawWidget : public QWidget
 {

@@ -19,6 +19,8 @@
     message box's title bar. Its colours are the palette's, so it suits light and dark palettes.
     A host calls apply() once, after it has set its palette; rules of its own, in the
     application's sheet or on a widget, override the theme's.
+
+    \snippet docs/snippets/qlumotheme.cpp example
 */
 class QLUMOCONTROL_EXPORT QLumoTheme
 {

@@ -33,6 +33,8 @@ class QPainter;
     the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
     double-click does. While the wall has the focus its outer border is drawn in the palette's
     highlight colour. Assistive technology sees a grouping of the visible cells.
+
+    \snippet docs/snippets/qmonitorview.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {

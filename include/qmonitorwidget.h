@@ -23,6 +23,8 @@
     it is disabled, so that Tab does not reach it. Mouse
     presses, moves and double-clicks pass on to the parent, so a QMonitorView hosting the
     widget sees clicks, drags and double-clicks on the whole cell.
+
+    \snippet docs/snippets/qmonitorwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonitorWidget : public QWidget
 {

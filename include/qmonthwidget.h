@@ -17,6 +17,8 @@
     Months outside the minimum and maximum dates (compared by year and month only) are blank and
     cannot be clicked. A host selects with setSelectedMonth(), reads selectedMonth() and is told
     by monthChanged() whenever the selected cell moves to another month.
+
+    \snippet docs/snippets/qmonthwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonthWidget : public QGridWidget
 {

@@ -17,6 +17,8 @@
     focus is left out. A host installs it with
     QAbstractItemView::setItemDelegate() or its per-row and per-column
     relatives.
+
+    \snippet docs/snippets/qnofocusframedelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate
 {

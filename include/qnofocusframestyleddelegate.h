@@ -16,6 +16,8 @@
     hover and all other states look as with QStyledItemDelegate. A host
     installs it with QAbstractItemView::setItemDelegate() or its per-row
     and per-column relatives.
+
+    \snippet docs/snippets/qnofocusframestyleddelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelegate
 {

@@ -29,6 +29,8 @@ class QPageNumberBarPrivate;
     next buttons. For assistive technology the buttons are named "First
     page", "Previous page", "Next page" and "Last page" and the field "Page
     number", unless a subclass has named them already.
+
+    \snippet docs/snippets/qpagenumberbar.cpp example
 */
 class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget
 {

@@ -21,6 +21,8 @@
     background, a plain QWidget named \c qlumo_popup_background, therefore fills itself with
     the palette's window colour unless a style sheet draws a background for it: without a host
     theme the popup is opaque, also on X11 without a compositor.
+
+    \snippet docs/snippets/qpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QPopup : public QWidget
 {

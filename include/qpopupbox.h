@@ -33,6 +33,8 @@ class QStyleOptionComboBox;
 
     Assistive technology sees a combo box whose value is the label's text and whose action
     opens the popup.
+
+    \snippet docs/snippets/qpopupbox.cpp example
 */
 class QLUMOCONTROL_EXPORT QPopupBox : public QWidget
 {

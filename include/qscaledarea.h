@@ -24,6 +24,8 @@
     the area to its unzoomed state, which resetState() also does on demand. Scroll bars are
     never shown. Without content (init() not called, or the content replaced through
     setWidget() or taken with takeWidget()) the wheel and resetState() do nothing.
+
+    \snippet docs/snippets/qscaledarea.cpp example
 */
 class QLUMOCONTROL_EXPORT QScaledArea : public QScrollArea
 {

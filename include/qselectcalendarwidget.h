@@ -35,6 +35,8 @@ class QYearWidget;
     "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
     span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
     names for style sheets.
+
+    \snippet docs/snippets/qselectcalendarwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {

@@ -31,6 +31,8 @@ class QLabel;
     label's size.
 
     The class has no meta-object of its own: metaObject() reports QCustomDialog.
+
+    \snippet docs/snippets/qstylemessagebox.cpp example
 */
 class QLUMOCONTROL_EXPORT QStyleMessageBox : public QCustomDialog
 {

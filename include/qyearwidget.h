@@ -18,6 +18,8 @@
     setSelectedYear(), pages with showNextPage() and showPreviousPage(), and is told by
     yearChanged() whenever the selected year changes. Limits beyond the years an int page can
     hold (about two billion either way) are clamped to them.
+
+    \snippet docs/snippets/qyearwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QYearWidget : public QGridWidget
 {
