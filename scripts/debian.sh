@@ -15,8 +15,8 @@
 #    failure the symbols the library has are left in <work>/symbols/ to compare and copy.
 # 3. lintian: no error and no warning other than those of an initial upload.
 # 4. Every package unpacked with dpkg -x into <work>/root, a scratch root for the package
-#    consumer, and each Qt Help file registered with that Qt's Assistant in a scratch
-#    collection, under its versioned namespace.
+#    consumer; the Qt 5 reference links to Qt's, and each Qt Help file is registered with that
+#    Qt's Assistant in a scratch collection, under its versioned namespace.
 set -euo pipefail
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -63,6 +63,14 @@ mkdir -p "$work/root"
 for deb in "$work/src"/*.deb; do
     dpkg -x "$deb" "$work/root"
 done
+
+# Qt 5's tag files (qtbase5-doc-dev) link Qt's classes to Qt's reference, relative to the HTML,
+# so that the links hold wherever Qt's own HTML (qtbase5-doc-html) is installed beside it.
+qt_link='href="../../../qt5/doc/qtwidgets/qwidget.html"'
+if ! grep -q "$qt_link" "$work/root/usr/share/doc/QLumoControl/html/classQMonitorView.html"; then
+    echo "the Qt 5 reference does not link QWidget to Qt's reference ($qt_link)" >&2
+    exit 1
+fi
 
 # register_help <Qt major> <qmake>: Assistant of that Qt registers the Qt Help file found in
 # Qt's doc directory of the scratch root, with the namespace of this version.

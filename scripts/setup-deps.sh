@@ -35,6 +35,8 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
+    qtbase5-doc-dev
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's
