@@ -4,22 +4,27 @@
 // The example of the QMonitorView reference page, compiled with the tests.
 #include <QLabel>
 #include <QMonitorView>
-#include <QMonitorWidget>
 
 //! [example]
-// A wall of up to 16 cameras: the pool holds 16 cells, the wall starts with four.
+// A wall of up to 16 cameras that starts as a 3 x 3 grid and says which cell is current.
 class CameraWall : public QMonitorView
 {
 public:
-    explicit CameraWall(QWidget *parent = nullptr) : QMonitorView(parent)
+    explicit CameraWall(QLabel *status, QWidget *parent = nullptr) : QMonitorView(parent)
     {
+        // Connected before init(), which makes the first cell current.
+        connect(this, &QMonitorView::currentWidgetChanged, status,
+                [this, status](QWidget *current, QWidget *) {
+                    status->setText(tr("Cell %1").arg(widgets().indexOf(current) + 1));
+                });
         init(16);
         setWidgetGridMode(QMonitorView::NineGrid);
-        connect(this, &QMonitorView::currentWidgetChanged, this,
-                [](QWidget *current, QWidget *) { current->setFocus(); });
     }
 
 protected:
-    QWidget *createMonitorWidget(QWidget *parent) override { return new QLabel(parent); }
+    QWidget *createMonitorWidget(QWidget *parent) override
+    {
+        return new QLabel(tr("No camera"), parent);
+    }
 };
 //! [example]

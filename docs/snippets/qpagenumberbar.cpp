@@ -3,18 +3,17 @@
 
 // The example of the QPageNumberBar reference page, compiled with the tests.
 #include <QPageNumberBar>
+#include <QTableWidget>
 
 //! [example]
-// 1234 alarm records, 50 to a page: the bar shows 25 pages and reports the page the user picks.
-QPageNumberBar *createAlarmPager(QWidget *parent)
+// 1234 alarm records, 50 to a page: the bar shows 25 pages, the table the page the user picks.
+QPageNumberBar *createAlarmPager(QTableWidget *alarms, QWidget *parent)
 {
     auto *bar = new QPageNumberBar(parent);
     bar->setRecordCount(1234);
     bar->setPageMaxItemCount(50);
-    bar->setPageNum(1); // pages count from 1
-    QObject::connect(bar, &QPageNumberBar::pageNumEditChanged, bar, [bar](uint page) {
-        const uint onPage = bar->pageItemCount(page); // 34 on the last page
-        Q_UNUSED(onPage)
+    QObject::connect(bar, &QPageNumberBar::pageNumEditChanged, alarms, [bar, alarms](uint page) {
+        alarms->setRowCount(int(bar->pageItemCount(page))); // pages count from 1; 34 on page 25
     });
     return bar;
 }
