@@ -48,10 +48,12 @@ if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=$lumo_jobs" dpkg-buildpackage -b 
     mkdir -p "$work/symbols"
     for package in libqlumocontrol0 libqlumocontrol6-0; do
         [ -d "$src/debian/$package" ] || continue
-        dpkg-gensymbols -p"$package" -P"$src/debian/$package" -v"$version" -q \
-            -c0 -O"$work/symbols/$package.symbols"
+        # From the committed file as the template, so that its header lines stay.
+        (cd "$src" && dpkg-gensymbols -p"$package" -P"debian/$package" -v"$version" -q -c0 \
+            -O"$work/symbols/$package.symbols")
     done
-    echo "the libraries' symbols are in $work/symbols/ (compare with debian/*.symbols)" >&2
+    echo "the libraries' symbols are in $work/symbols/: compare them with debian/*.symbols and" \
+        "copy them there when the change of the ABI is meant" >&2
     exit 1
 fi
 grep -E '^dpkg-gensymbols' "$work/build.log" || true
