@@ -79,7 +79,7 @@ fi
 register_help() {
     local major=$1 qmake=$2 package docs tools bins collection namespace
     export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     package=QLumoControl; [ "$major" = 5 ] || package=QLumoControl$major
     docs=$("$qmake" -query QT_INSTALL_DOCS)
     tools=$("$qmake" -query QT_INSTALL_LIBEXECS)

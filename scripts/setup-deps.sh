@@ -49,7 +49,7 @@ if [ "$want_qt6" = 1 ]; then
         qt6-documentation-tools
         # The Debian packages (scripts/debian.sh): they build both flavours, so they come with
         # the Qt 6 set; Assistant of each Qt registers the Qt Help files.
-        debhelper dpkg-dev lintian python3
+        build-essential debhelper dpkg-dev lintian python3
         qhelpgenerator-qt5 qt5-assistant assistant-qt6
     )
 fi
