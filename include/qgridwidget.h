@@ -153,6 +153,17 @@ public:
     */
     void setGridVisible(bool visible);
 
+    /*!
+        Returns a size at which every cell shows its widest text with room around it, with the
+        grid lines when they are visible.
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the smallest useful size: every cell one line of the widget's font high and as
+        wide, which still holds the shortened form of a text.
+    */
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /*!
         Emitted when the current cell moves to another cell, by setCurrentCell() or by a click;
@@ -246,6 +257,7 @@ protected:
 private:
     QSizeF cellSize();
     double lineWidth() const;
+    QSize gridSize(const QSize &cell) const;
     void moveCurrentCellTo(int cell);
     void paintFocusFrame(QPainter *painter);
 

@@ -57,6 +57,18 @@ public:
     */
     void setRealRefreshEnabled(bool enabled);
 
+    /*!
+        Returns the size of the image shown, as QLabel does for its pixmap, or QWidget's
+        default without an image. The image is stretched over whatever size the widget gets.
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the image's size scaled down, aspect ratio kept, to fit a 32 x 32 square: a
+        thumbnail of the image, since any size shows it stretched. Without an image, QWidget's
+        default.
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Repaints on every tick of the 20 ms repaint timer; other timers are ignored.

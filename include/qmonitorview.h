@@ -30,8 +30,9 @@ class QPainter;
     reparents a cell widget.
 
     The wall takes the focus with Tab or a click; the arrow keys then move the current cell to
-    the neighbouring cell of the grid, and Enter or Return toggles the current cell alone as a
-    double-click does. While the wall has the focus its outer border is drawn in the palette's
+    the neighbouring cell of the grid on the side the arrow points to (the cells mirror in
+    right-to-left, and Left and Right with them), and Enter or Return toggles the current cell alone
+   as a double-click does. While the wall has the focus its outer border is drawn in the palette's
     highlight colour. Assistive technology sees a grouping of the visible cells.
 
     \snippet docs/snippets/qmonitorview.cpp example
@@ -149,6 +150,16 @@ public:
         layout, or the current widget alone in the single-cell state. Empty before init().
     */
     QList<QWidget *> visibleWidgets();
+    /*!
+        Returns 256 x 192, the size hint of Qt's item views, or minimumSizeHint() where that is
+        larger: a wall is given the room its host's layout has to spare.
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the size at which every cell of the grid shown is a line of the font high and
+        as wide, besides the gaps: smaller, the cells could no longer be told apart or clicked.
+    */
+    QSize minimumSizeHint() const override;
     /*!
         Sets the gap between neighbouring cells and between the cells and the view's edges to
         \a width pixels; the default is 1. The grid lines and the current cell's frame stay 1 pixel

@@ -15,6 +15,7 @@ class QMouseEvent;
 class QPaintEvent;
 class QPopupBoxPrivate;
 class QResizeEvent;
+class QScreen;
 class QStyleOptionComboBox;
 
 /*!
@@ -23,9 +24,9 @@ class QStyleOptionComboBox;
     drop-down popup next to itself when pressed.
 
     The popup opens below the box, or above it near the bottom of the screen, and is kept
-    on the screen horizontally. A subclass returns the popup from createDropDownPopup(),
-    may return a button from createDropDownButton(), shows its value in popupLabel() and
-    calls init() from its own constructor.
+    inside the available area of the box's screen. A subclass returns the popup from
+   createDropDownPopup(), may return a button from createDropDownButton(), shows its value in
+   popupLabel() and calls init() from its own constructor.
 
     The box draws itself as a drop-down field: the style's combo-box frame (with its focus
     frame) and, without a drop-down button, its arrow. A label too narrow for its text draws it
@@ -50,6 +51,18 @@ public:
         Destroys the box, its private state and its children, the popup included.
     */
     ~QPopupBox() override;
+
+    /*!
+        Returns the size the style gives a combo box around the label's text and the drop-down
+        button: the box is as high as a QComboBox in the same font and style. The size policy is
+        Preferred horizontally and Fixed vertically, as a combo box's.
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns a combo box's height and the width of a few characters, to which the label
+        shortens its text.
+    */
+    QSize minimumSizeHint() const override;
 
 protected:
     /*!
@@ -101,8 +114,11 @@ private:
 
 protected Q_SLOTS:
     /*!
-        Places the popup against the box and shows it: below the box, or above it when it would
-        pass the bottom of the box's screen, and shifted horizontally to stay on that screen. The
+        Places the popup against the box and shows it, inside the available geometry of the screen
+        that holds the box (the area that panels leave free), as QComboBox does: below the box, or
+        above it when there is no room below but room above, else on the roomier side pushed
+        inside the screen; aligned with the box's left edge, or its right edge in right-to-left,
+        and shifted horizontally to stay on the screen. The
         popup keeps its own size (its size hint when larger); its width does not follow the box.
         A pressed drop-down button is shown released. Does nothing before init().
     */
@@ -111,6 +127,9 @@ protected Q_SLOTS:
 private:
     void initFieldOption(QStyleOptionComboBox *option) const;
     void updateLabelMargins();
+    QSize fieldSize(int textWidth) const;
+    int minimumTextWidth() const;
+    QScreen *fieldScreen(const QPoint &centre) const;
 
     QPopupBoxPrivate *const d;
 

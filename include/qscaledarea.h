@@ -42,6 +42,13 @@ public:
     ~QScaledArea() override;
 
     /*!
+        Returns the content's size hint (an image widget's image size), or the size of an empty
+        QScrollArea when the content has none, bounded as QScrollArea bounds its hint. The
+        content itself keeps the size the zoom gives it.
+    */
+    QSize sizeHint() const override;
+
+    /*!
         Returns to the normal, unzoomed view: the content takes minimumScaledSize() and the cursor
         the arrow. Does nothing without content (before init(), or after setWidget() replaced it or
         takeWidget() took it).

@@ -34,7 +34,8 @@ class QYearWidget;
     The previous and next buttons show the style's arrows and the tooltips "Previous" and
     "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
     span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
-    names for style sheets.
+    names for style sheets. In right-to-left the title bar and the day page mirror, and Left and
+    Right on the day page move the selection the way the arrow points.
 
     \snippet docs/snippets/qselectcalendarwidget.cpp example
 */
@@ -108,6 +109,18 @@ Q_SIGNALS:
     */
     void selectionChanged();
 
+public:
+    /*!
+        Returns the calendar's fixed size, 196 x 192: the title bar and the pages are placed at
+        fixed positions, so a layout gives it exactly this size (the size policy is Fixed both
+        ways).
+    */
+    QSize sizeHint() const override;
+    /*!
+        Returns the same fixed size as sizeHint(); the calendar never shrinks below it.
+    */
+    QSize minimumSizeHint() const override;
+
 protected:
     /*!
         Builds the title bar, the three pages and the weekday strip through the create...()
@@ -153,6 +166,12 @@ protected:
     */
     void keyPressEvent(QKeyEvent *event) override;
     /*!
+        Mirrors the title bar when the layout direction changes: in right-to-left the previous
+        button stands on the right and points right, the next button on the left, and the year
+        and month buttons swap sides, as in QCalendarWidget.
+    */
+    void changeEvent(QEvent *event) override;
+    /*!
         Repaints the shown page, which marks its selected cell while the calendar has the focus.
     */
     void focusInEvent(QFocusEvent *event) override;
@@ -175,6 +194,7 @@ private:
     bool isLowestPage() const;
     QGridWidget *shownGridPage() const;
     void updateFocusMark();
+    void mirrorTitleBar();
 
 private Q_SLOTS:
     void changeYear();

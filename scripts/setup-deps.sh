@@ -28,6 +28,9 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qttools5-dev qttools5-dev-tools
     xvfb xauth
+    # The popups' screen tests lay out their own X servers' screens and panels with xrandr
+    # and xprop.
+    x11-xserver-utils x11-utils
     fonts-dejavu-core
     # The tests measure the Chinese texts in a CJK font; the theme's SVG icons need Qt's SVG
     # image plugin.

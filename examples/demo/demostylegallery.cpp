@@ -56,6 +56,20 @@ QImage render(QWidget *widget)
     return widget->grab().toImage();
 }
 
+// The size of a grab in the widgets' pixels, at any screen scale.
+QSize logicalSize(const QImage &image)
+{
+    return (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+}
+
+// An image of the given size in the widgets' pixels at the scale of their grabs.
+QImage canvas(const QSize &size, qreal ratio, QImage::Format format)
+{
+    QImage image((QSizeF(size) * ratio).toSize(), format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 // The field over its open popup, as the user sees them.
 template<typename Popup> QImage renderOpenEditor(QWidget *field)
 {
@@ -66,12 +80,14 @@ template<typename Popup> QImage renderOpenEditor(QWidget *field)
     QApplication::processEvents();
     const QImage open = popup->grab().toImage();
     popup->hide();
-    QImage both(qMax(closed.width(), open.width()), closed.height() + open.height(),
-                QImage::Format_ARGB32_Premultiplied);
+    const QSize top = logicalSize(closed);
+    const QSize bottom = logicalSize(open);
+    QImage both = canvas(QSize(qMax(top.width(), bottom.width()), top.height() + bottom.height()),
+                         closed.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     both.fill(Qt::transparent);
     QPainter painter(&both);
     painter.drawImage(0, 0, closed);
-    painter.drawImage(0, closed.height(), open);
+    painter.drawImage(0, top.height(), open);
     return both;
 }
 
@@ -127,13 +143,14 @@ QImage compose(const QList<Piece> &list)
         int rowWidth = gap;
         int rowHeight = 0;
         for (int index : row) {
-            rowWidth += list.at(index).image.width() + gap;
-            rowHeight = qMax(rowHeight, list.at(index).image.height());
+            rowWidth += logicalSize(list.at(index).image).width() + gap;
+            rowHeight = qMax(rowHeight, logicalSize(list.at(index).image).height());
         }
         width = qMax(width, rowWidth);
         height += captionHeight + rowHeight + gap;
     }
-    QImage picture(width, height, QImage::Format_RGB32);
+    QImage picture =
+        canvas(QSize(width, height), list.first().image.devicePixelRatio(), QImage::Format_RGB32);
     picture.fill(QApplication::palette().color(QPalette::Window));
     QPainter painter(&picture);
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
@@ -143,11 +160,12 @@ QImage compose(const QList<Piece> &list)
         int rowHeight = 0;
         for (int index : row) {
             const Piece &piece = list.at(index);
-            painter.drawText(QRect(x, y, piece.image.width(), captionHeight),
+            const QSize size = logicalSize(piece.image);
+            painter.drawText(QRect(x, y, size.width(), captionHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, piece.caption);
             painter.drawImage(x, y + captionHeight, piece.image);
-            x += piece.image.width() + gap;
-            rowHeight = qMax(rowHeight, piece.image.height());
+            x += size.width() + gap;
+            rowHeight = qMax(rowHeight, size.height());
         }
         y += captionHeight + rowHeight + gap;
     }

@@ -9,6 +9,7 @@
 #include "qlumofocus_p.h"
 #include "qlumogridlines_p.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -208,6 +209,28 @@ int QGridWidget::columnAt(double x) const
     return cellIndexAt(x, width(), m_sizeCell.width() + lineWidth(), m_nColumnCount);
 }
 
+QSize QGridWidget::gridSize(const QSize &cell) const
+{
+    const int b = qRound(lineWidth());
+    return QSize(m_nColumnCount * (cell.width() + b) + b, m_nRowCount * (cell.height() + b) + b);
+}
+
+QSize QGridWidget::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QPair<QString, QVariant> &cell : m_listCells)
+        widest = qMax(widest, metrics.horizontalAdvance(cell.first));
+    const int line = metrics.height();
+    return gridSize(QSize(widest + line, 2 * line));
+}
+
+QSize QGridWidget::minimumSizeHint() const
+{
+    const int line = fontMetrics().height();
+    return gridSize(QSize(line, line));
+}
+
 void QGridWidget::mousePressEvent(QMouseEvent *event)
 {
     m_bPressed = event->buttons().testFlag(Qt::LeftButton);
@@ -270,14 +293,23 @@ void QGridWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(m_colorBorder);
-    painter.drawPath(
-        QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(), event->region()));
-
+    const QLumoGridLines::DeviceSnap snap(painter);
+    const auto paintLines = [&] {
+        snap.draw(&painter,
+                  QLumoGridLines::path(m_listCellRects, QRectF(rect()), 0.5 * lineWidth(),
+                                       event->region(), snap),
+                  m_colorBorder);
+    };
+    // Lines snapped onto device pixels go after the cells, whose antialiased edges lie between
+    // device pixels and would blur them again.
+    if (snap.exact())
+        paintLines();
     for (int row = 0; row < m_nRowCount; ++row) {
         for (int column = 0; column < m_nColumnCount; ++column)
             paintCell(&painter, row, column);
     }
+    if (!snap.exact())
+        paintLines();
     paintFocusFrame(&painter);
 }
 

@@ -80,7 +80,20 @@ private:
         if (isDown())
             option.state |= QStyle::State_Sunken;
         QPainter painter(this);
-        style()->drawPrimitive(m_eArrow, &option, &painter, this);
+        style()->drawPrimitive(visualArrow(), &option, &painter, this);
+    }
+
+    // Previous points back along the reading direction, to the right in right-to-left, as
+    // QCalendarWidget's month buttons do.
+    QStyle::PrimitiveElement visualArrow() const
+    {
+        if (!isRightToLeft())
+            return m_eArrow;
+        if (m_eArrow == QStyle::PE_IndicatorArrowLeft)
+            return QStyle::PE_IndicatorArrowRight;
+        if (m_eArrow == QStyle::PE_IndicatorArrowRight)
+            return QStyle::PE_IndicatorArrowLeft;
+        return m_eArrow;
     }
 
     QStyle::PrimitiveElement m_eArrow;
@@ -274,12 +287,15 @@ void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
 {
     // A row of the page: a week, or four months or years.
     const int row = m_nCurrentPage == DayPage ? 7 : 4;
+    // The day page mirrors in right-to-left, as QCalendarWidget does; the arrows follow what
+    // the user sees.
+    const int ahead = m_nCurrentPage == DayPage && isRightToLeft() ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        selectDateByKey(dateCellsAway(-1));
+        selectDateByKey(dateCellsAway(-ahead));
         break;
     case Qt::Key_Right:
-        selectDateByKey(dateCellsAway(1));
+        selectDateByKey(dateCellsAway(ahead));
         break;
     case Qt::Key_Up:
         selectDateByKey(dateCellsAway(-row));
@@ -320,6 +336,38 @@ void QSelectCalendarWidget::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void QSelectCalendarWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        mirrorTitleBar();
+}
+
+// The title bar's places are given left to right; in right-to-left each button takes the mirror
+// place, previous on the right. Whether the bar stands mirrored shows in the order of previous
+// and next, so the bar is flipped only when that order and the direction disagree.
+void QSelectCalendarWidget::mirrorTitleBar()
+{
+    if (!m_pPreviousButton || !m_pNextButton)
+        return;
+    const bool mirrored = m_pPreviousButton->x() > m_pNextButton->x();
+    if (mirrored == isRightToLeft())
+        return;
+    const auto flip = [this](QRect rect) {
+        rect.moveLeft(width() - rect.x() - rect.width());
+        return rect;
+    };
+    for (QPushButton *button :
+         { m_pPreviousButton, m_pNextButton, m_pYearSectionButton, m_pYearButton, m_pMonthButton })
+        button->setGeometry(flip(button->geometry()));
+    if (m_rectYearButton.isValid())
+        m_rectYearButton = flip(m_rectYearButton);
+    // The month page centres the year button, which the flip may have moved off the centre
+    // by the pixel that integer centring rounds away.
+    if (m_nCurrentPage == MonthPage)
+        showDateTitle();
+}
+
 void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
@@ -332,9 +380,20 @@ void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
     updateFocusMark();
 }
 
+QSize QSelectCalendarWidget::sizeHint() const
+{
+    return QSize(196, 192);
+}
+
+QSize QSelectCalendarWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void QSelectCalendarWidget::createUi()
 {
     resize(196, 192);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     m_pPreviousButton = createArrowButton(QStyle::PE_IndicatorArrowLeft, this, QRect(0, 0, 9, 24),
                                           "qlumo_calendar_previous");
@@ -370,6 +429,8 @@ void QSelectCalendarWidget::createUi()
     nameIfUnnamed(m_pDayWidget, "qlumo_calendar_daypage");
     fitDayColumns(m_pDayWidget);
     m_pDayWidget->setFocusPolicy(Qt::NoFocus);
+
+    mirrorTitleBar();
 
     connect(m_pPreviousButton, &QPushButton::clicked, this,
             &QSelectCalendarWidget::previousButtonClicked);

@@ -19,13 +19,31 @@ QImageDrawWidget::~QImageDrawWidget() = default;
 
 void QImageDrawWidget::setSourceImage(const QImage &image)
 {
+    const bool resized = image.size() != m_imageSource.size();
     m_imageSource = image;
+    if (resized)
+        updateGeometry();
     // An image without alpha covers every pixel of the widget, so what lies beneath need not
     // be painted first; without an image the widget paints nothing and stays see-through.
     setAttribute(Qt::WA_OpaquePaintEvent,
                  !m_imageSource.isNull() && !m_imageSource.hasAlphaChannel());
     update();
     updateRefreshTimer();
+}
+
+QSize QImageDrawWidget::sizeHint() const
+{
+    return m_imageSource.isNull() ? QWidget::sizeHint() : m_imageSource.size();
+}
+
+QSize QImageDrawWidget::minimumSizeHint() const
+{
+    if (m_imageSource.isNull())
+        return QWidget::minimumSizeHint();
+    const QSize thumbnail(32, 32);
+    return m_imageSource.size().boundedTo(thumbnail) == m_imageSource.size()
+        ? m_imageSource.size()
+        : m_imageSource.size().scaled(thumbnail, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QImage QImageDrawWidget::sourceImage()

@@ -40,6 +40,16 @@ void QScaledArea::init()
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+QSize QScaledArea::sizeHint() const
+{
+    const int line = fontMetrics().height();
+    QSize hint = m_pScaledWidget ? m_pScaledWidget->sizeHint() : QSize();
+    if (!hint.isValid() || hint.isEmpty())
+        hint = QSize(12 * line, 8 * line);
+    const int frame = 2 * frameWidth();
+    return (hint + QSize(frame, frame)).boundedTo(QSize(36 * line, 24 * line));
+}
+
 void QScaledArea::createUi()
 {
     m_pScaledWidget = createScaledWidget(this);

@@ -341,6 +341,27 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
     Q_EMIT currentWidgetChanged(widget, previous);
 }
 
+QSize QMonitorView::sizeHint() const
+{
+    return QSize(256, 192).expandedTo(minimumSizeHint());
+}
+
+QSize QMonitorView::minimumSizeHint() const
+{
+    // The grid's extent in cells; one cell while a cell is shown alone or before init().
+    int columns = 1;
+    int rows = 1;
+    if (m_listVisibleWidgets.size() > 1) {
+        for (const QRect &cell : m_listGridRects) {
+            columns = qMax(columns, cell.right() + 1);
+            rows = qMax(rows, cell.bottom() + 1);
+        }
+    }
+    const int line = fontMetrics().height();
+    const int gap = qMax(0, m_nBorderWidth);
+    return QSize(columns * (line + gap) + gap, rows * (line + gap) + gap);
+}
+
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
     const QList<QWidget *> shown = m_listVisibleWidgets;
@@ -358,6 +379,7 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     m_pGridLayout->setEnabled(true);
     // Hit testing and painting read the cells' geometries, so they must be final now.
     m_pGridLayout->setGeometry(rect());
+    updateGeometry();
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))
         setCurrentWidget(m_listVisibleWidgets.first());
     update();
@@ -447,6 +469,14 @@ void QMonitorView::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+        // The grid layout mirrors the cells in right-to-left; the arrows follow what the user
+        // sees, as in QAbstractItemView.
+        if (isRightToLeft())
+            setCurrentWidget(
+                neighbourWidget(event->key() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left));
+        else
+            setCurrentWidget(neighbourWidget(event->key()));
+        break;
     case Qt::Key_Up:
     case Qt::Key_Down:
         setCurrentWidget(neighbourWidget(event->key()));
@@ -552,18 +582,18 @@ void QMonitorView::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QLumoGridLines::DeviceSnap snap(painter);
+    const QRectF snappedFrame = snap.at(frame);
     // One exposed rectangle at a time: while the cells paint themselves opaquely the exposed
     // region is the many strips of the gaps, and against such a clip the raster engine strokes
     // lines about ten times slower than against one rectangle. Each pixel still gets the lines
     // that reach it in path order, then the frame.
     for (const QRect &exposed : event->region()) {
         painter.setClipRect(exposed);
-        painter.setPen(m_colorBorder);
-        painter.drawPath(QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed));
-        if (framed && QLumoGridLines::reaches(frame, exposed)) {
-            painter.setPen(m_colorCurrentBorder);
-            painter.drawRects(&frame, 1);
-        }
+        snap.draw(&painter, QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
+                  m_colorBorder);
+        if (framed && QLumoGridLines::reaches(frame, exposed))
+            snap.drawFrame(&painter, snappedFrame, m_colorCurrentBorder);
     }
     paintFocusFrame(&painter);
 }

@@ -8,16 +8,54 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QWindow>
 
 #include <climits>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// A paging button whose icon, an arrow along the reading direction, mirrors in right-to-left,
+// where the first page lies on the right, as QCalendarWidget turns its month arrows. It adds
+// no meta-object, so that it stays a QPushButton to findChild() and style sheets.
+class MirroredIconButton : public QPushButton
+{
+public:
+    explicit MirroredIconButton(QWidget *parent) : QPushButton(parent) { }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!isRightToLeft() || icon().isNull()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QPixmap pixmap = option.icon.pixmap(option.iconSize, devicePixelRatioF(), mode);
+#else
+        const QPixmap pixmap = option.icon.pixmap(window()->windowHandle(), option.iconSize, mode);
+#endif
+        QPixmap mirrored = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+        mirrored.setDevicePixelRatio(pixmap.devicePixelRatio());
+        option.icon = QIcon();
+        option.icon.addPixmap(mirrored, mode);
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 uint pageCountOf(uint recordCount, uint pageMaxItemCount)
 {
@@ -145,6 +183,9 @@ void QPageNumberBarPrivate::gotoPageNumberEntered(int value)
 QPageNumberBar::QPageNumberBar(QWidget *parent, bool init)
     : QWidget(parent), d(new QPageNumberBarPrivate(this))
 {
+    // A bar of one row of controls, as QDialogButtonBox: it takes the width it is given and
+    // keeps its height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (init)
         this->init();
 }
@@ -292,7 +333,7 @@ QAbstractButton *QPageNumberBar::createPageButton(PageButton button, QWidget *pa
         QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Next page"),
         QT_TRANSLATE_NOOP("QPageNumberBarPrivate", "Last page")
     };
-    auto *pushButton = new QPushButton(this);
+    auto *pushButton = new MirroredIconButton(this);
     if (button >= FirstPageButton && button <= LastPageButton)
         pushButton->setToolTip(QPageNumberBarPrivate::tr(toolTips[button]));
     // In a dialog an auto-default button would also take the Enter that

@@ -10,6 +10,7 @@
 #include "qlumostylebackground_p.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,7 +24,10 @@ QPopupBoxPrivate::QPopupBoxPrivate(QPopupBox *box)
 {
 }
 
-QPopupBox::QPopupBox(QWidget *parent) : QWidget(parent), d(new QPopupBoxPrivate(this)) { }
+QPopupBox::QPopupBox(QWidget *parent) : QWidget(parent), d(new QPopupBoxPrivate(this))
+{
+    setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::ComboBox));
+}
 
 QPopupBox::~QPopupBox()
 {
@@ -130,6 +134,49 @@ void QPopupBox::updateLabelMargins()
         d->m_pLabel->setContentsMargins(margins);
 }
 
+// As QComboBox sizes itself: a line of text at least 14 pixels high, grown by the style's
+// combo-box frame and arrow.
+QSize QPopupBox::fieldSize(int textWidth) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    QSize contents(textWidth, qMax(metrics.height(), 14) + 2);
+    if (d->m_pDropDownButton) {
+        const QSize button = d->m_pDropDownButton->sizeHint();
+        contents.rwidth() += button.width();
+        contents.setHeight(qMax(contents.height(), button.height()));
+    }
+    QStyleOptionComboBox option;
+    initFieldOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize QPopupBox::sizeHint() const
+{
+    const QString text = d->m_pLabel ? d->m_pLabel->text() : QString();
+    return fieldSize(qMax(fontMetrics().horizontalAdvance(text), minimumTextWidth()));
+}
+
+QSize QPopupBox::minimumSizeHint() const
+{
+    return fieldSize(minimumTextWidth());
+}
+
+int QPopupBox::minimumTextWidth() const
+{
+    return fontMetrics().horizontalAdvance(QStringLiteral("XXX"));
+}
+
+// The field's window's screen while it holds the field, else the screen under the field: a
+// window may reach over two screens.
+QScreen *QPopupBox::fieldScreen(const QPoint &centre) const
+{
+    QScreen *own = screen();
+    if (own->geometry().contains(centre))
+        return own;
+    QScreen *under = QGuiApplication::screenAt(centre);
+    return under ? under : own;
+}
+
 QAbstractButton *QPopupBox::createDropDownButton(QWidget *)
 {
     return nullptr;
@@ -140,9 +187,10 @@ void QPopupBox::showPopup()
     QDropDownPopup *popup = d->m_pDropDownPopup;
     if (!popup)
         return;
-
-    // The whole screen, not its available area: the popup may cover a task bar.
-    const QRect screenRect = screen()->geometry();
+    const QRect field(mapToGlobal(QPoint(0, 0)), size());
+    // As QComboBox: the area that panels leave free on the screen that holds the field, which
+    // may lie anywhere on the desktop, at negative coordinates too.
+    const QRect screenRect = fieldScreen(field.center())->availableGeometry();
     // The size hint decides the side and the shift even while the popup is still smaller;
     // the popup itself keeps whatever size its own layout gives it.
     const QSize hint = popup->sizeHint();
@@ -150,19 +198,26 @@ void QPopupBox::showPopup()
     const int h = qMax(popup->height(), hint.height());
     QRect popupRect = popup->rect();
     popupRect.setSize(QSize(w, h));
-
-    const QPoint below = mapToGlobal(rect().bottomLeft());
-    if (below.y() + h > screenRect.bottom())
-        popupRect.moveBottomLeft(mapToGlobal(rect().topLeft()));
+    // Below the field, sharing its last row; above it, sharing its first row, when there is no
+    // room below but room above; otherwise on the roomier side, pushed inside the screen.
+    const bool roomBelow = field.bottom() + h <= screenRect.bottom();
+    const bool roomAbove = field.top() - h + 1 >= screenRect.top();
+    const bool moreAbove = field.top() - screenRect.top() > screenRect.bottom() - field.bottom();
+    if (roomBelow || (!roomAbove && !moreAbove))
+        popupRect.moveTop(field.bottom());
     else
-        popupRect.moveTopLeft(below);
-
-    const int x = mapToGlobal(rect().topLeft()).x();
-    if (x < 0)
-        popupRect.translate(-x, 0);
-    else if (x + w > screenRect.right())
-        popupRect.translate(-(x + w - screenRect.right()), 0);
-
+        popupRect.moveBottom(field.top());
+    popupRect.moveTop(qMin(popupRect.top(), screenRect.bottom() - h + 1));
+    popupRect.moveTop(qMax(popupRect.top(), screenRect.top()));
+    // Aligned with the field's leading edge, the right one in right-to-left.
+    if (isRightToLeft())
+        popupRect.moveRight(field.right());
+    else
+        popupRect.moveLeft(field.left());
+    if (popupRect.left() < screenRect.left())
+        popupRect.moveLeft(screenRect.left());
+    else if (popupRect.left() + w > screenRect.right())
+        popupRect.moveLeft(screenRect.right() - w);
     popup->move(popupRect.topLeft());
     popup->show();
 

@@ -67,35 +67,51 @@ private Q_SLOTS:
 
 void tst_CalendarKeyboard::dayPageMatchesQCalendarWidget_data()
 {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("minimum");
     QTest::addColumn<QDate>("maximum");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QDate>("expected");
 
+    struct Row
+    {
+        const char *name;
+        QDate start;
+        QDate minimum;
+        QDate maximum;
+        QString keys;
+        QDate expected;
+    };
     const QDate min(1900, 1, 1);
     const QDate max(2099, 12, 31);
-    QTest::newRow("right into the next month")
-        << QDate(2024, 1, 31) << min << max << "Right" << QDate(2024, 2, 1);
-    QTest::newRow("left, up and down")
-        << QDate(2024, 5, 15) << min << max << "Left, Up, Up, Down" << QDate(2024, 5, 7);
-    QTest::newRow("page up keeps the day in range")
-        << QDate(2024, 3, 31) << min << max << "PgUp" << QDate(2024, 2, 29);
-    QTest::newRow("page down twice")
-        << QDate(2024, 11, 30) << min << max << "PgDown, PgDown" << QDate(2025, 1, 30);
-    QTest::newRow("end, then home")
-        << QDate(2024, 5, 15) << min << max << "End, Home" << QDate(2024, 5, 1);
-    QTest::newRow("end of a leap February")
-        << QDate(2024, 2, 10) << min << max << "End" << QDate(2024, 2, 29);
-    QTest::newRow("up stops at the minimum")
-        << QDate(2024, 5, 5) << QDate(2024, 5, 3) << max << "Up, Left, Home" << QDate(2024, 5, 3);
-    QTest::newRow("page down stops at the maximum")
-        << QDate(2024, 5, 18) << min << QDate(2024, 5, 20) << "PgDown, Right, End"
-        << QDate(2024, 5, 20);
+    const Row rows[] = {
+        { "right into the next month", QDate(2024, 1, 31), min, max, "Right", QDate(2024, 2, 1) },
+        { "left, up and down", QDate(2024, 5, 15), min, max, "Left, Up, Up, Down",
+          QDate(2024, 5, 7) },
+        { "page up keeps the day in range", QDate(2024, 3, 31), min, max, "PgUp",
+          QDate(2024, 2, 29) },
+        { "page down twice", QDate(2024, 11, 30), min, max, "PgDown, PgDown", QDate(2025, 1, 30) },
+        { "end, then home", QDate(2024, 5, 15), min, max, "End, Home", QDate(2024, 5, 1) },
+        { "end of a leap February", QDate(2024, 2, 10), min, max, "End", QDate(2024, 2, 29) },
+        { "up stops at the minimum", QDate(2024, 5, 5), QDate(2024, 5, 3), max, "Up, Left, Home",
+          QDate(2024, 5, 3) },
+        { "page down stops at the maximum", QDate(2024, 5, 18), min, QDate(2024, 5, 20),
+          "PgDown, Right, End", QDate(2024, 5, 20) },
+    };
+    // In right-to-left the day page mirrors: the same moves take the mirrored arrows.
+    for (const Row &row : rows) {
+        QTest::addRow("%s", row.name) << Qt::LeftToRight << row.start << row.minimum << row.maximum
+                                      << row.keys << row.expected;
+        QTest::addRow("%s, right-to-left", row.name)
+            << Qt::RightToLeft << row.start << row.minimum << row.maximum
+            << mirroredArrows(row.keys) << row.expected;
+    }
 }
 
 void tst_CalendarKeyboard::dayPageMatchesQCalendarWidget()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     QFETCH(QDate, start);
     QFETCH(QDate, minimum);
     QFETCH(QDate, maximum);
@@ -103,6 +119,7 @@ void tst_CalendarKeyboard::dayPageMatchesQCalendarWidget()
     QFETCH(QDate, expected);
 
     QCalendarWidget qtCalendar;
+    qtCalendar.setLayoutDirection(direction);
     qtCalendar.setDateRange(minimum, maximum);
     qtCalendar.setSelectedDate(start);
     QSignalSpy qtChanges(&qtCalendar, &QCalendarWidget::selectionChanged);
@@ -110,6 +127,7 @@ void tst_CalendarKeyboard::dayPageMatchesQCalendarWidget()
     QCOMPARE(qtCalendar.selectedDate(), expected);
 
     QSelectCalendarWidget calendar;
+    calendar.setLayoutDirection(direction);
     calendar.setMinimumDate(minimum);
     calendar.setMaximumDate(maximum);
     calendar.setSelectedDate(start);
@@ -190,18 +208,22 @@ void tst_CalendarKeyboard::pageKeys()
     QFETCH(int, page);
     QFETCH(int, changes);
 
-    QSelectCalendarWidget calendar;
-    calendar.setSelectMode(mode);
-    calendar.setMaximumDate(maximum);
-    calendar.setSelectedDate(start);
-    QSignalSpy spy(&calendar, &QSelectCalendarWidget::selectionChanged);
-    pressKeys(&calendar, keyPresses(keys));
-    QCOMPARE(calendar.selectedDate(), expected);
-    QCOMPARE(shownPage(calendar), page);
-    QCOMPARE(spy.count(), changes);
-    // The pages follow the date, as after a click.
-    QCOMPARE(calendar.findChild<QYearWidget *>()->selectedYear(), expected.year());
-    QCOMPARE(calendar.findChild<QMonthWidget *>()->selectedMonth(), expected.month());
+    // The month and year pages keep their order in right-to-left, and so do their arrows.
+    for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        QSelectCalendarWidget calendar;
+        calendar.setLayoutDirection(direction);
+        calendar.setSelectMode(mode);
+        calendar.setMaximumDate(maximum);
+        calendar.setSelectedDate(start);
+        QSignalSpy spy(&calendar, &QSelectCalendarWidget::selectionChanged);
+        pressKeys(&calendar, keyPresses(keys));
+        QCOMPARE(calendar.selectedDate(), expected);
+        QCOMPARE(shownPage(calendar), page);
+        QCOMPARE(spy.count(), changes);
+        // The pages follow the date, as after a click.
+        QCOMPARE(calendar.findChild<QYearWidget *>()->selectedYear(), expected.year());
+        QCOMPARE(calendar.findChild<QMonthWidget *>()->selectedMonth(), expected.month());
+    }
 }
 
 // The same choice made with the mouse and with the keys ends in the same date, page and

@@ -197,6 +197,8 @@ private Q_SLOTS:
     void pagesFramedByGridLines_data();
     void pagesFramedByGridLines();
     void sevenReadableDayColumns();
+    void titleBarMirrors_data();
+    void titleBarMirrors();
 };
 
 void tst_QSelectCalendarWidget::initialState()
@@ -939,6 +941,68 @@ void tst_QSelectCalendarWidget::pagesFramedByGridLines()
          { QPoint(0, 100), QPoint(195, 100), QPoint(100, 0), QPoint(100, 167) })
         QCOMPARE(image.pixel(onFrame), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(100, 60), qRgb(255, 255, 255));
+}
+
+void tst_QSelectCalendarWidget::titleBarMirrors_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("builtRightToLeft");
+    for (int mode = 0; mode <= 3; ++mode) {
+        QTest::addRow("mode %d, built right-to-left", mode) << mode << true;
+        QTest::addRow("mode %d, switched after construction", mode) << mode << false;
+    }
+}
+
+// In right-to-left every title button stands at the mirror place of its left-to-right one, on
+// each page, and previous points right: it looks as next does left to right.
+void tst_QSelectCalendarWidget::titleBarMirrors()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, builtRightToLeft);
+    const QDate date(2024, 5, 15);
+
+    QSelectCalendarWidget leftToRight;
+    leftToRight.setSelectMode(mode);
+    leftToRight.setSelectedDate(date);
+    leftToRight.show();
+
+    QWidget host;
+    host.setLayoutDirection(builtRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *calendar = new QSelectCalendarWidget(&host);
+    calendar->setSelectMode(mode);
+    calendar->setSelectedDate(date);
+    host.show();
+    if (!builtRightToLeft)
+        host.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(calendar->isRightToLeft());
+
+    const CalendarParts ltr(&leftToRight);
+    const CalendarParts rtl(calendar);
+    QCOMPARE(rtl.visibleTitle().remove(QRegularExpression(QStringLiteral("@\\d+"))),
+             ltr.visibleTitle().remove(QRegularExpression(QStringLiteral("@\\d+"))));
+    const QList<QPair<QPushButton *, QPushButton *>> buttons = { { ltr.previous, rtl.previous },
+                                                                 { ltr.next, rtl.next },
+                                                                 { ltr.yearSection,
+                                                                   rtl.yearSection },
+                                                                 { ltr.year, rtl.year },
+                                                                 { ltr.month, rtl.month } };
+    for (const auto &pair : buttons) {
+        const QRect mirrored = pair.second->geometry();
+        const QRect original = pair.first->geometry();
+        QCOMPARE(mirrored.size(), original.size());
+        QCOMPARE(mirrored.y(), original.y());
+        // A button centred by integer arithmetic (the year on the month page) may stand a
+        // pixel off its mirror place, as centring rounds the same way in both directions.
+        QVERIFY2(qAbs(mirrored.x() - (196 - original.x() - original.width())) <= 1,
+                 qPrintable(pair.first->objectName()));
+    }
+    QCOMPARE(rtl.previous->grab().toImage(), ltr.next->grab().toImage());
+    QCOMPARE(rtl.next->grab().toImage(), ltr.previous->grab().toImage());
+
+    // Back to left-to-right, every button returns to its place.
+    host.setLayoutDirection(Qt::LeftToRight);
+    for (const auto &pair : buttons)
+        QCOMPARE(pair.second->geometry(), pair.first->geometry());
 }
 
 QTEST_MAIN(tst_QSelectCalendarWidget)

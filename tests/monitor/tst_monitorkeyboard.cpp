@@ -69,41 +69,50 @@ void tst_MonitorKeyboard::initTestCase()
 
 void tst_MonitorKeyboard::arrowsMoveOnTheGrid_data()
 {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("current");
+    // The grid mirrors in right-to-left: the mirrored arrows reach the same cell.
+    const auto row = [](const char *name, int mode, int start, const QString &keys, int current) {
+        QTest::addRow("%s", name) << Qt::LeftToRight << mode << start << keys << current;
+        QTest::addRow("%s, right-to-left", name)
+            << Qt::RightToLeft << mode << start << mirroredArrows(keys) << current;
+    };
 
     const int four = QMonitorView::FourGrid;
     const int six = QMonitorView::SixGrid;
     const int thirteen = QMonitorView::ThirteenGrid;
-    QTest::newRow("four: right") << four << 0 << "Right" << 1;
-    QTest::newRow("four: down") << four << 0 << "Down" << 2;
-    QTest::newRow("four: up, left") << four << 3 << "Up, Left" << 0;
-    QTest::newRow("four: left at the edge stays") << four << 0 << "Left" << 0;
-    QTest::newRow("four: down at the edge stays") << four << 2 << "Down" << 2;
+    row("four: right", four, 0, "Right", 1);
+    row("four: down", four, 0, "Down", 2);
+    row("four: up, left", four, 3, "Up, Left", 0);
+    row("four: left at the edge stays", four, 0, "Left", 0);
+    row("four: down at the edge stays", four, 2, "Down", 2);
     // Six: one large cell over two rows and columns, the right column, then the bottom row.
-    QTest::newRow("six: right of the large cell") << six << 0 << "Right" << 1;
-    QTest::newRow("six: below the large cell") << six << 0 << "Down" << 3;
-    QTest::newRow("six: left into the large cell") << six << 2 << "Left" << 0;
-    QTest::newRow("six: up into the large cell") << six << 4 << "Up" << 0;
-    QTest::newRow("six: the right column") << six << 1 << "Down, Down" << 5;
+    row("six: right of the large cell", six, 0, "Right", 1);
+    row("six: below the large cell", six, 0, "Down", 3);
+    row("six: left into the large cell", six, 2, "Left", 0);
+    row("six: up into the large cell", six, 4, "Up", 0);
+    row("six: the right column", six, 1, "Down, Down", 5);
     // Thirteen: a large cell in the middle of a 4 x 4 grid.
-    QTest::newRow("thirteen: into the middle") << thirteen << 4 << "Right" << 5;
-    QTest::newRow("thirteen: out to the right, top first") << thirteen << 5 << "Right" << 6;
-    QTest::newRow("thirteen: out below, left first") << thirteen << 5 << "Down" << 10;
-    QTest::newRow("thirteen: down into the middle") << thirteen << 1 << "Down" << 5;
-    QTest::newRow("thirteen: round the middle") << thirteen << 8 << "Left, Up, Right, Down" << 5;
+    row("thirteen: into the middle", thirteen, 4, "Right", 5);
+    row("thirteen: out to the right, top first", thirteen, 5, "Right", 6);
+    row("thirteen: out below, left first", thirteen, 5, "Down", 10);
+    row("thirteen: down into the middle", thirteen, 1, "Down", 5);
+    row("thirteen: round the middle", thirteen, 8, "Left, Up, Right, Down", 5);
 }
 
 void tst_MonitorKeyboard::arrowsMoveOnTheGrid()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     QFETCH(int, mode);
     QFETCH(int, start);
     QFETCH(QString, keys);
     QFETCH(int, current);
 
     Wall wall;
+    wall.setLayoutDirection(direction);
     wall.resize(400, 400);
     wall.setWidgetGridMode(QMonitorView::GridMode(mode));
     wall.show();
@@ -113,11 +122,19 @@ void tst_MonitorKeyboard::arrowsMoveOnTheGrid()
     QSignalSpy changes(&wall, &QMonitorView::currentWidgetChanged);
     pressKeys(&wall, keyPresses(keys));
     QCOMPARE(cells.indexOf(wall.currentWidget()), current);
+    // Left and Right move the way they point, whatever the direction.
+    const int step =
+        wall.currentWidget()->geometry().center().x() - cells.at(start)->geometry().center().x();
+    if (keys == QLatin1String("Right"))
+        QVERIFY(current == start || step > 0);
+    else if (keys == QLatin1String("Left"))
+        QVERIFY(current == start || step < 0);
     if (keyPresses(keys).size() == 1) {
         // One move is reported as a click on the cell reports it.
         QCOMPARE(changes.count(), current == start ? 0 : 1);
         if (current != start) {
             Wall clicked;
+            clicked.setLayoutDirection(direction);
             clicked.resize(400, 400);
             clicked.setWidgetGridMode(QMonitorView::GridMode(mode));
             clicked.show();

@@ -8,6 +8,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpacerItem>
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void properties();
     void buttonFactory();
     void textsUseBarPrivateContext();
+    void mirrorsInRightToLeft();
 
 private:
     void enterInField(const QString &text);
@@ -581,6 +585,44 @@ void tst_QPageNumberBar::textsUseBarPrivateContext()
 
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(!translator.contexts.contains(QStringLiteral("QPageNumberBar")));
+}
+
+// In right-to-left the bar's row runs from the right, and the arrows of the paging buttons
+// point along it: an icon of the host's or the theme's is drawn mirrored.
+void tst_QPageNumberBar::mirrorsInRightToLeft()
+{
+    QPixmap arrow(16, 16);
+    arrow.fill(Qt::white);
+    QPainter(&arrow).fillRect(0, 0, 8, 16, Qt::black);
+    const auto inkSide = [](QAbstractButton *button) {
+        const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        qint64 sum = 0;
+        qint64 count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        return count == 0 ? 0 : (sum / count < image.width() / 2 ? -1 : 1);
+    };
+    QMap<Qt::LayoutDirection, int> sides;
+    for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        PageNumberBar bar;
+        bar.setLayoutDirection(direction);
+        QAbstractButton *first = bar.pageButton(QPageNumberBar::FirstPageButton);
+        QAbstractButton *last = bar.pageButton(QPageNumberBar::LastPageButton);
+        first->setIcon(QIcon(arrow));
+        bar.resize(bar.sizeHint());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(first->x() < last->x(), direction == Qt::LeftToRight);
+        sides[direction] = inkSide(first);
+    }
+    QCOMPARE(sides.value(Qt::LeftToRight), -1);
+    QCOMPARE(sides.value(Qt::RightToLeft), 1);
 }
 
 QTEST_MAIN(tst_QPageNumberBar)

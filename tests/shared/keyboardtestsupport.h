@@ -42,6 +42,19 @@ inline QList<KeyPress> keyPresses(const QString &text)
     return presses;
 }
 
+// The keys with Left and Right swapped: the same moves in right-to-left.
+inline QString mirroredArrows(const QString &keys)
+{
+    QStringList names = keys.split(QStringLiteral(", "));
+    for (QString &name : names) {
+        if (name == QLatin1String("Left"))
+            name = QStringLiteral("Right");
+        else if (name == QLatin1String("Right"))
+            name = QStringLiteral("Left");
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 inline void pressKeys(QWidget *widget, const QList<KeyPress> &presses)
 {
     for (const KeyPress &press : presses)
