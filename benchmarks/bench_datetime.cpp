@@ -12,6 +12,7 @@
 #include <qdatetimesectionedit.h>
 #include <qdaywidget.h>
 #include <qdropdownpopup.h>
+#include <qlumotheme.h>
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -39,6 +40,12 @@ std::unique_ptr<QWidget> buildLibraryForm(int pointEdits, int sectionEdits)
         layout->addWidget(edit);
     }
     return form;
+}
+
+void showAndWait(QWidget *widget)
+{
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
 }
 
 // calendarsBuilt makes the peer build every calendar at once, as the library's editors do,
@@ -95,6 +102,10 @@ private Q_SLOTS:
     void libraryEditorMemory_data() { addEditorKinds(); }
     void libraryEditorMemory();
     void peerEditorMemory();
+    void libraryFormMemory_data();
+    void libraryFormMemory();
+    void libraryFormThemed_data() { addFormSizes(); }
+    void libraryFormThemed();
     // These install the shared navigation icons for the rest of the process, so they come last.
     void libraryFormSharedIcons_data() { addFormSizes(); }
     void libraryFormSharedIcons();
@@ -267,6 +278,39 @@ void BenchDateTime::peerEditorMemory()
     const qint64 before = heapInUse();
     std::unique_ptr<QWidget> form = buildPeerForm(Editors);
     qInfo("MEMORY QDateTimeEdit heap-bytes-per-editor %lld", (heapInUse() - before) / Editors);
+}
+
+void BenchDateTime::libraryFormMemory_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("40 editors") << false;
+    QTest::newRow("40 editors, themed") << true;
+}
+
+// Heap in use by a shown form of 40 editors, half of each kind, without the theme and with it,
+// after a first form has paid the one-time costs. Run alone.
+void BenchDateTime::libraryFormMemory()
+{
+    QFETCH(bool, themed);
+    if (themed)
+        QLumoTheme::apply();
+    constexpr int Editors = 40;
+    showAndWait(buildLibraryForm(1, 1).get());
+    const qint64 before = heapInUse();
+    std::unique_ptr<QWidget> form = buildLibraryForm(Editors / 2, Editors / 2);
+    showAndWait(form.get());
+    qInfo("MEMORY form of %d editors%s heap-bytes %lld", Editors, themed ? ", themed" : "",
+          heapInUse() - before);
+    QLumoTheme::remove();
+}
+
+// libraryForm with the theme applied.
+void BenchDateTime::libraryFormThemed()
+{
+    QLumoTheme::apply();
+    buildLibraryForm(1, 1);
+    libraryForm();
+    QLumoTheme::remove();
 }
 
 // The form after the host's one call for cheap calendars.

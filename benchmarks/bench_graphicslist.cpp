@@ -9,6 +9,7 @@
 #include "benchmemory.h"
 
 #include <qgraphicslistview.h>
+#include <qgraphicsselectscene.h>
 
 #include <QAbstractListModel>
 #include <QGraphicsItem>
@@ -33,11 +34,12 @@ QString cameraName(int number)
     return QStringLiteral("Camera %1").arg(number, 7, 10, QLatin1Char('0'));
 }
 
-// A list entry as a host draws it: its name in the middle of the cell.
+// A list entry as a host draws it: its name in the middle of the cell. Selectable, as a
+// camera list's entries are.
 class CameraItem : public QGraphicsItem
 {
 public:
-    explicit CameraItem(int number) : m_nNumber(number) { }
+    explicit CameraItem(int number) : m_nNumber(number) { setFlag(ItemIsSelectable); }
 
     QRectF boundingRect() const override { return QRectF(QPointF(0, 0), CellSize); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
@@ -174,6 +176,10 @@ private Q_SLOTS:
     void libraryRemoveOnPage();
     void peerRemoveOnPage_data() { addListSizes(); }
     void peerRemoveOnPage();
+    void libraryKey_data() { addKeyRows(); }
+    void libraryKey();
+    void peerKey_data() { addKeyRows(); }
+    void peerKey();
     void libraryMemory();
     void peerMemory();
 
@@ -181,6 +187,7 @@ private Q_SLOTS:
 
 private:
     static void addListSizes();
+    static void addKeyRows();
     // Filled and shown lists kept from one run of a benchmark to the next (QtTest runs a
     // function again for its warm-up and median passes), so that a million items are
     // built once.
@@ -198,6 +205,37 @@ void BenchGraphicsList::addListSizes()
     QTest::newRow("1000") << 1000;
     QTest::newRow("100000") << 100000;
     QTest::newRow("1000000") << 1000000;
+}
+
+// A key press in extended selection, with the middle item current and the only one selected,
+// and its opposite, so that the runs of a row all start from where the first did.
+void BenchGraphicsList::addKeyRows()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("modifiers");
+    struct KeyRow
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::Key back;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const KeyRow keys[] = {
+        { "Right", Qt::Key_Right, Qt::Key_Left, Qt::NoModifier },
+        { "Shift+Right", Qt::Key_Right, Qt::Key_Left, Qt::ShiftModifier },
+        { "Ctrl+Right", Qt::Key_Right, Qt::Key_Left, Qt::ControlModifier },
+        { "PageDown", Qt::Key_PageDown, Qt::Key_PageUp, Qt::NoModifier },
+        { "End", Qt::Key_End, Qt::Key_Home, Qt::NoModifier },
+    };
+    for (int items : { 1000, 100000, 1000000 }) {
+        for (const KeyRow &row : keys) {
+            const QByteArray name = QByteArray::number(items) + ' ' + row.name;
+            QTest::newRow(name.constData())
+                << items << int(row.key) << int(row.back) << int(row.modifiers);
+        }
+    }
 }
 
 void BenchGraphicsList::libraryFill()
@@ -355,6 +393,63 @@ void BenchGraphicsList::peerRemoveOnPage()
     }
     QCOMPARE(list->model.rowCount(QModelIndex()), items - 1);
     list->model.insertCamera(row, number);
+}
+
+void BenchGraphicsList::libraryKey()
+{
+    QFETCH(int, items);
+    QFETCH(int, key);
+    QFETCH(int, back);
+    QFETCH(int, modifiers);
+    LibraryList *list = libraryList(items);
+    QVERIFY(list);
+    QGraphicsListView &view = list->view;
+    auto *scene = qobject_cast<QGraphicsSelectScene *>(view.scene());
+    QVERIFY(scene);
+    view.setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
+    // Home clears what an earlier row left selected anywhere in the list.
+    QTest::keyClick(&view, Qt::Key_Home);
+    view.item(0)->setSelected(false);
+    const int middle = items / 2;
+    view.gotoPage(middle / ItemsPerPage);
+    scene->setCurrentItem(view.item(middle));
+    view.viewport()->repaint();
+    QCOMPARE(scene->selectedItems().size(), 1);
+
+    bool forth = true;
+    QBENCHMARK
+    {
+        QTest::keyClick(&view, Qt::Key(forth ? key : back), Qt::KeyboardModifiers(modifiers));
+        view.viewport()->repaint();
+        forth = !forth;
+    }
+    QVERIFY(scene->currentItem() != nullptr);
+}
+
+void BenchGraphicsList::peerKey()
+{
+    QFETCH(int, items);
+    QFETCH(int, key);
+    QFETCH(int, back);
+    QFETCH(int, modifiers);
+    PeerList *list = peerList(items);
+    QVERIFY(list);
+    QListView &view = list->view;
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const QModelIndex middle = list->model.index(items / 2, 0);
+    view.selectionModel()->setCurrentIndex(middle, QItemSelectionModel::ClearAndSelect);
+    view.scrollTo(middle, QAbstractItemView::PositionAtTop);
+    view.viewport()->repaint();
+    QCOMPARE(view.selectionModel()->selectedIndexes().size(), 1);
+
+    bool forth = true;
+    QBENCHMARK
+    {
+        QTest::keyClick(&view, Qt::Key(forth ? key : back), Qt::KeyboardModifiers(modifiers));
+        view.viewport()->repaint();
+        forth = !forth;
+    }
+    QVERIFY(view.currentIndex().isValid());
 }
 
 // Memory that the list adds to 1,000,000 items: heap in use after the fill and the

@@ -71,6 +71,49 @@ private:
     QList<QWidget *> m_cells;
 };
 
+// A pooled grid: 64 cells in one grid layout, built once; a swap moves the two cells to each
+// other's places in it.
+class PooledWall : public QWidget
+{
+public:
+    PooledWall() : m_pGrid(new QGridLayout(this))
+    {
+        m_pGrid->setContentsMargins(1, 1, 1, 1);
+        m_pGrid->setSpacing(1);
+        for (int i = 0; i < PoolSize; ++i)
+            m_pGrid->addWidget(new NativeSurfaceCell(this), i / 8, i % 8);
+    }
+
+    void swapCells(int first, int second)
+    {
+        QWidget *a = m_pGrid->itemAtPosition(first / 8, first % 8)->widget();
+        QWidget *b = m_pGrid->itemAtPosition(second / 8, second % 8)->widget();
+        m_pGrid->removeWidget(a);
+        m_pGrid->removeWidget(b);
+        m_pGrid->addWidget(b, first / 8, first % 8);
+        m_pGrid->addWidget(a, second / 8, second % 8);
+        m_pGrid->setGeometry(rect());
+    }
+
+private:
+    QGridLayout *m_pGrid;
+};
+
+// The paint that a change asks for, as the next event-loop pass would run it.
+void paintNow(QWidget *widget)
+{
+    QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
+}
+
+// Every deferred layout, move and paint done, as after a few event-loop passes.
+void settle(QWidget *widget)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        paintNow(widget);
+    }
+}
+
 QList<WId> surfaceIds(const QList<QWidget *> &cells)
 {
     QList<WId> ids;
@@ -102,6 +145,7 @@ private Q_SLOTS:
     void peerSwitch();
     void librarySwap();
     void peerSwap();
+    void peerPooledSwap();
     void libraryMemory();
 };
 
@@ -146,7 +190,10 @@ void BenchMonitor::librarySwap()
     const QList<QWidget *> cells = wall.visibleWidgets();
     const QPoint from = centreOf(cells.at(0));
     const QPoint to = centreOf(cells.at(1));
+    // The wall is on the screen and the press's repaint done before the user drags.
+    settle(&wall);
     QTest::mousePress(&wall, Qt::LeftButton, Qt::NoModifier, from);
+    settle(&wall);
 
     auto *drag = new QDrag(&wall);
     auto *mimeData = new QMimeData;
@@ -161,6 +208,7 @@ void BenchMonitor::librarySwap()
             QDropEvent drop(to, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&wall, &drop);
             swapped = drop.isAccepted();
+            paintNow(&wall);
         }
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&wall, &escape);
@@ -181,12 +229,28 @@ void BenchMonitor::peerSwap()
     PeerWall wall;
     QVERIFY(showAndWait(&wall));
     wall.showCells(64);
+    settle(&wall);
 
     QBENCHMARK
     {
         wall.swapCells(0, 1);
+        paintNow(&wall);
     }
     QCOMPARE(wall.cells().size(), 64);
+}
+
+void BenchMonitor::peerPooledSwap()
+{
+    PooledWall wall;
+    QVERIFY(showAndWait(&wall));
+    settle(&wall);
+
+    QBENCHMARK
+    {
+        wall.swapCells(0, 1);
+        paintNow(&wall);
+    }
+    QCOMPARE(wall.findChildren<NativeSurfaceCell *>().size(), 64);
 }
 
 // Heap and peak resident size added by a 64-cell wall showing all its cells. Run alone.

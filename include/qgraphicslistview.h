@@ -10,8 +10,11 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 class QGraphicsItem;
 class QGraphicsProxyWidget;
@@ -466,6 +469,17 @@ private:
     bool arrowKeyStep(int key, int *step) const;
     void moveCurrentItemByKey(int index, Qt::KeyboardModifiers modifiers);
     QGraphicsItem *currentPageItem() const;
+    // Index hints (see m_indexHints).
+    void rememberIndex(QGraphicsItem *item, int index) const;
+    void shiftIndexHints(int index, int shift);
+    // The scene's items that leave it with the page and are selected are kept in
+    // m_setOffPageSelected; those that come back are dropped from it.
+    void recordPageSelection();
+    void takeFromScene(QGraphicsItem *item);
+    void putInScene(QGraphicsItem *item);
+    // For the scene's range selections and key moves, which reach beyond the page.
+    void selectListRange(int from, int to);
+    void clearOffPageSelection();
 
     friend class QGraphicsSelectScene;
 
@@ -500,6 +514,19 @@ private:
     int m_nReportedItemsPerPage = 0;
     int m_nReportedPageCount = 0;
     int m_nReportedPage = 0;
+    // Where items were last found in the list, most recent first: the keys ask at every press
+    // for the index of the current item, of the Shift anchor and of the target, which a search
+    // would make as dear as the list is long. A hint is checked at each use and kept in step
+    // by insertions and removals.
+    struct IndexHint
+    {
+        QGraphicsItem *item = nullptr;
+        int index = -1;
+    };
+    mutable std::array<IndexHint, 3> m_indexHints;
+    // The list's items that are selected while out of the scene, on other pages: what the keys
+    // clear besides the page's selection, at the cost of the selection rather than the list.
+    QSet<QGraphicsItem *> m_setOffPageSelected;
 };
 
 #endif // QGRAPHICSLISTVIEW_H

@@ -11,14 +11,17 @@
 
 /*!
     \class QLumoTheme
-    \brief The library's default theme: a style sheet with SVG icons, compiled into the library.
+    \brief The library's default theme: palette colours and SVG icons for the library's own
+    widgets, compiled into the library.
 
     The widgets look right without it; the theme dresses what the library leaves to the host:
-    icons on the paging bar's buttons, a frame, arrow and focus frame on the drop-down fields,
-    a framed popup, the calendar's title bar and pages, the monitor cell's toolbar and the
-    message box's title bar. Its colours are the palette's, so it suits light and dark palettes.
-    A host calls apply() once, after it has set its palette; rules of its own, in the
-    application's sheet or on a widget, override the theme's.
+    icons on the paging bar's buttons and the calendar's arrows, flat bold title buttons over
+    the base colour, a weekday strip and year and month pages in the palette's colours, the
+    monitor cell's toolbar and the message box's title bar. It sets colours, fonts and icons on
+    the library's widgets alone (the parts named on the \ref qlumocontrol-objectnames page): it
+    sets no application style sheet and no style, and the host's own widgets look and cost the
+    same with it and without it. Any style sheet of the host's, on the application or on a widget,
+    overrides what the theme sets, as it overrides a widget's palette and properties.
 
     \snippet docs/snippets/qlumotheme.cpp example
 */
@@ -26,19 +29,28 @@ class QLUMOCONTROL_EXPORT QLumoTheme
 {
 public:
     /*!
-        Returns the theme's style sheet for \a palette. Its colours refer to the palette of each
-        widget (`palette(base)`, `palette(highlight)`, ...); the icons are the set drawn for
-        a dark window colour when \a palette has one, else the set for a light one.
+        Returns the theme as a style sheet for \a palette, for a host that styles its
+        application with style sheets and wants the theme's rules among its own. Its colours
+        refer to the palette of each widget (`palette(base)`, `palette(highlight)`, ...); the
+        icons are the set drawn for a dark window colour when \a palette has one, else the set
+        for a light one. apply() does not use it.
     */
     static QString styleSheet(const QPalette &palette);
 
     /*!
-        Puts the theme's style sheet, for the application's palette, in front of the
-        application's own style sheet, so that the host's rules there follow and override the
-        theme's. Calling it again, after a change of palette for instance, replaces the theme
-        put there before and keeps the host's rules. Does nothing without a QApplication.
+        Dresses the library's widgets that exist and those made later, in the colours of their
+        palettes and with the icon set for the application's palette (dark or light). Calling
+        it again, after a change of palette for instance, replaces what the call before set.
+        Values that the host's style sheets give the parts (`qproperty-icon`, ...) stay in
+        force. Does nothing without a QApplication.
     */
     static void apply();
+
+    /*!
+        Gives the library's widgets back what apply() replaced, and stops dressing new ones.
+        Does nothing while the theme is not applied.
+    */
+    static void remove();
 };
 
 #endif // QLUMOTHEME_H

@@ -11,7 +11,10 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
+
+#include <initializer_list>
 
 class QGridLayout;
 class QPainter;
@@ -337,6 +340,10 @@ protected:
 private:
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
+    // showGridWidgets() without the repaint.
+    void placeGridWidgets(const QList<QRect> &rects);
+    QList<QRect> visibleCellRects() const;
+    QRegion aroundCells(std::initializer_list<const QWidget *> cells) const;
     void clearGridWidgets(const QList<QWidget *> &staying);
     void setCellVisible(QWidget *cell, bool visible, bool staysOnWall);
     void showOneGridCurrentWidget();

@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+
 namespace QLumoFitText {
 
 QString fitted(const QFontMetrics &metrics, int width, const QString &text,
@@ -30,13 +33,19 @@ QString fitted(const QFontMetrics &metrics, int width, const QString &text,
 
 QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimumPointSize)
 {
+    // Loading a font at each size tried is what fitting costs. The text's width grows about in
+    // step with the size, so one measure gives the size to take; a second pass corrects for
+    // hinting where that size is still too wide. Sizes stay on half points.
     QFont fitted = font;
     // A font given in pixels has no point size; it is scaled as points at the screen's
     // resolution would be, through QFontInfo.
     qreal size = QFontInfo(font).pointSizeF();
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > minimumPointSize) {
-        size = qMax(minimumPointSize, size - 0.5);
+    int advance = QFontMetrics(font).horizontalAdvance(text);
+    for (int pass = 0; pass < 2 && advance > width && size > minimumPointSize; ++pass) {
+        const qreal scaled = std::floor(2.0 * size * qMax(0, width) / advance) / 2.0;
+        size = qMax(minimumPointSize, qMin(scaled, size - 0.5));
         fitted.setPointSizeF(size);
+        advance = QFontMetrics(fitted).horizontalAdvance(text);
     }
     return fitted;
 }
@@ -85,15 +94,28 @@ bool QLumoFitLabel::isPlainLine() const
 
 int QLumoFitLabel::neededForm() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    const QVector<int> &widths = formWidths();
     const int width = availableWidth();
-    if (metrics.horizontalAdvance(text()) <= width)
-        return 0;
-    for (int i = 0; i < m_listShorterForms.size(); ++i) {
-        if (metrics.horizontalAdvance(m_listShorterForms.at(i)) <= width)
-            return i + 1;
+    const auto fits = std::find_if(widths.cbegin(), widths.cend(),
+                                   [width](int needed) { return needed <= width; });
+    return int(fits - widths.cbegin());
+}
+
+const QVector<int> &QLumoFitLabel::formWidths() const
+{
+    if (m_listFormWidths.isEmpty() || m_strMeasured != text() ||
+        m_listMeasuredForms != m_listShorterForms || m_fontMeasured != font() ||
+        m_nMeasuredDpi != logicalDpiX()) {
+        const QFontMetrics metrics = fontMetrics();
+        m_fontMeasured = font();
+        m_nMeasuredDpi = logicalDpiX();
+        m_strMeasured = text();
+        m_listMeasuredForms = m_listShorterForms;
+        m_listFormWidths = { metrics.horizontalAdvance(text()) };
+        for (const QString &form : m_listShorterForms)
+            m_listFormWidths.append(metrics.horizontalAdvance(form));
     }
-    return m_listShorterForms.size() + 1;
+    return m_listFormWidths;
 }
 
 void QLumoFitLabel::paintEvent(QPaintEvent *event)

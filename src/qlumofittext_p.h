@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QStringList>
+#include <QVector>
 
 class QFontMetrics;
 
@@ -56,9 +57,18 @@ private:
     // 0 when the text fits, i when the i-th shorter form is the first that fits, one more than
     // the number of forms when none fits.
     int neededForm() const;
+    // The widths of the text and of each shorter form in the label's font, measured again only
+    // when one of them, the font or the screen's resolution has changed: a row of siblings asks
+    // each label at every paint of each of them.
+    const QVector<int> &formWidths() const;
     void updateToolTip(const QString &shown);
 
     QStringList m_listShorterForms;
+    mutable QFont m_fontMeasured;
+    mutable int m_nMeasuredDpi = 0;
+    mutable QString m_strMeasured;
+    mutable QStringList m_listMeasuredForms;
+    mutable QVector<int> m_listFormWidths;
     // The tooltip this label set itself; a tooltip the host set is never replaced.
     QString m_strOwnToolTip;
 };

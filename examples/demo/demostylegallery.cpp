@@ -209,7 +209,7 @@ void setThemed(bool themed)
     if (themed)
         QLumoTheme::apply();
     else
-        qApp->setStyleSheet(QString());
+        QLumoTheme::remove();
 }
 
 bool save(const QString &directory, bool themed, QString *error)

@@ -3,6 +3,8 @@
 
 #include "qmonthwidget.h"
 
+#include "application/qlumotheme_p.h"
+
 #include <QLocale>
 
 #include <limits>
@@ -28,6 +30,7 @@ QMonthWidget::QMonthWidget(QWidget *parent)
     setSelectedMonth(today.year(), today.month());
     // Connected last, so that the first selection is not reported.
     connect(this, &QGridWidget::selectionChanged, this, &QMonthWidget::monthChanged);
+    QLumoThemePrivate::dressNew(this);
 }
 
 int QMonthWidget::selectedMonth()

@@ -3,6 +3,7 @@
 
 #include "qselectcalendarwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
 #include "qlumostylebackground_p.h"
@@ -225,6 +226,7 @@ void QSelectCalendarWidget::init()
             &QSelectCalendarWidget::changeDate);
     // The buttons and pages take no focus: the calendar takes the keys for them.
     setFocusPolicy(Qt::StrongFocus);
+    QLumoThemePrivate::dressNew(this);
 }
 
 QYearWidget *QSelectCalendarWidget::createYearWidget(QWidget *parent)

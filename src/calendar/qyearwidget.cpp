@@ -3,6 +3,8 @@
 
 #include "qyearwidget.h"
 
+#include "application/qlumotheme_p.h"
+
 #include <QDate>
 
 #include <limits>
@@ -28,6 +30,7 @@ QYearWidget::QYearWidget(QWidget *parent)
     setSelectedYear(baseYear(QDate::currentDate().year()));
     // Connected last, so that the first selection is not reported.
     connect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
+    QLumoThemePrivate::dressNew(this);
 }
 
 int QYearWidget::selectedYear()

@@ -3,6 +3,7 @@
 
 #include "qdatetimesectionpopup.h"
 
+#include "application/qlumotheme_p.h"
 #include "datetime/qdatetimepopuplimits_p.h"
 #include "qcalendartimewidget.h"
 
@@ -106,6 +107,7 @@ void QDateTimeSectionPopup::createUi(QWidget *background)
             &QDateTimeSectionPopup::fixDateTimeSection);
     connect(m_pEndWidget, &QCalendarTimeWidget::dateTimeChanged, this,
             &QDateTimeSectionPopup::fixDateTimeSection);
+    QLumoThemePrivate::dressNew(this);
 }
 
 void QDateTimeSectionPopup::initializationUi()

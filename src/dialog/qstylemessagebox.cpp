@@ -3,6 +3,8 @@
 
 #include "qstylemessagebox.h"
 
+#include "application/qlumotheme_p.h"
+
 #include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -59,6 +61,7 @@ QStyleMessageBox::QStyleMessageBox(QWidget *parent) : QCustomDialog(parent)
 
     connect(m_pButtonBox, &QDialogButtonBox::clicked, this,
             [this](QAbstractButton *button) { done(m_pButtonBox->standardButton(button)); });
+    QLumoThemePrivate::dressNew(this);
 }
 
 QStyleMessageBox::~QStyleMessageBox() = default;

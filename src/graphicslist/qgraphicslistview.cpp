@@ -252,6 +252,12 @@ void QGraphicsListView::insertItem(int index, QGraphicsItem *item)
 {
     index = qBound(0, index, m_listItems.count());
     m_listItems.insert(index, item);
+    shiftIndexHints(index, 1);
+    for (IndexHint &hint : m_indexHints) {
+        // The item's first entry is now this one.
+        if (hint.item == item && hint.index > index)
+            hint.index = index;
+    }
     insertSceneItem(index, item);
 }
 
@@ -283,16 +289,18 @@ void QGraphicsListView::removeItem(QGraphicsItem *item)
     forgetItem(item);
     const PageWindow page = pageWindow();
     if (index > page.end) {
-        m_listItems.removeAll(item);
+        shiftIndexHints(index, -m_listItems.removeAll(item));
         recountPages();
         return;
     }
     if (m_pSelectScene) {
         if (m_listItems.count() - 1 > page.end)
-            m_pSelectScene->addItem(m_listItems.at(page.end + 1));
-        m_pSelectScene->removeItem(index < page.start ? m_listItems.at(page.start) : item);
+            putInScene(m_listItems.at(page.end + 1));
+        takeFromScene(index < page.start ? m_listItems.at(page.start) : item);
     }
-    if (m_listItems.removeAll(item) > 1) {
+    const int removed = m_listItems.removeAll(item);
+    shiftIndexHints(index, -removed);
+    if (removed > 1) {
         // More than one entry of the item: the page shifted by more than one place.
         refreshCurrentPage();
         return;
@@ -308,7 +316,14 @@ QGraphicsItem *QGraphicsListView::item(int index) const
 
 int QGraphicsListView::indexOf(QGraphicsItem *item) const
 {
-    return m_listItems.indexOf(item);
+    for (const IndexHint &hint : m_indexHints) {
+        if (item && hint.item == item && m_listItems.value(hint.index, nullptr) == item)
+            return hint.index;
+    }
+    const int index = m_listItems.indexOf(item);
+    if (index >= 0)
+        rememberIndex(item, index);
+    return index;
 }
 
 int QGraphicsListView::count() const
@@ -323,6 +338,7 @@ void QGraphicsListView::clearItems()
     deleted.reserve(m_listItems.count());
     const QList<QGraphicsItem *> items = m_listItems;
     m_listItems.clear();
+    m_indexHints.fill(IndexHint());
     for (QGraphicsItem *item : items) {
         if (!item || deleted.contains(item))
             continue;
@@ -356,6 +372,7 @@ void QGraphicsListView::clearItemsLater()
         }
     }
     m_listItems.clear();
+    m_indexHints.fill(IndexHint());
     if (!deletionPending && !m_listDeferredItems.isEmpty()) {
         QMetaObject::invokeMethod(
             this, [this] { deleteDeferredItems(); }, Qt::QueuedConnection);
@@ -366,6 +383,8 @@ void QGraphicsListView::clearItemsLater()
 void QGraphicsListView::gotoPage(int page)
 {
     const int lastPage = m_nPageCount > 0 ? m_nPageCount - 1 : 0;
+    // The page shown now is taken down while the page number still says which it is.
+    clearSceneItems();
     m_nCurrentPage = qBound(0, page, lastPage);
     refreshCurrentPage();
 }
@@ -534,6 +553,7 @@ void QGraphicsListView::clearSceneItems()
 {
     if (!m_pSelectScene)
         return;
+    recordPageSelection();
     // Taking out a child item would detach it from its parent; a top-level item takes its
     // children along.
     const QList<QGraphicsItem *> held = m_pSelectScene->items(Qt::DescendingOrder);
@@ -781,8 +801,8 @@ void QGraphicsListView::insertSceneItem(int index, QGraphicsItem *item)
     }
     if (m_pSelectScene) {
         if (m_listItems.count() - 1 > page.end)
-            m_pSelectScene->removeItem(m_listItems.at(page.end + 1));
-        m_pSelectScene->addItem(index >= page.start ? item : m_listItems.at(page.start));
+            takeFromScene(m_listItems.at(page.end + 1));
+        putInScene(index >= page.start ? item : m_listItems.at(page.start));
     }
     relayout(PageFill::None);
 }
@@ -873,12 +893,13 @@ void QGraphicsListView::addPageItems(int first, int last)
         return;
     for (int index = first; index <= last; ++index) {
         if (QGraphicsItem *item = m_listItems.at(index))
-            m_pSelectScene->addItem(item);
+            putInScene(item);
     }
 }
 
 void QGraphicsListView::forgetItem(QGraphicsItem *item)
 {
+    m_setOffPageSelected.remove(item);
     if (m_pSelectScene)
         m_pSelectScene->forgetItem(item);
 }
@@ -915,9 +936,8 @@ bool QGraphicsListView::handleListKey(QKeyEvent *event)
         return false;
     const int count = m_listItems.count();
     const bool hasCurrent = selectScene->selectionMode() != QGraphicsSelectScene::NoSelection;
-    const int current = hasCurrent && selectScene->currentItem()
-        ? m_listItems.indexOf(selectScene->currentItem())
-        : -1;
+    const int current =
+        hasCurrent && selectScene->currentItem() ? indexOf(selectScene->currentItem()) : -1;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     int step = 0;
     if (arrowKeyStep(event->key(), &step)) {
@@ -1015,6 +1035,7 @@ void QGraphicsListView::moveCurrentItemByKey(int index, Qt::KeyboardModifiers mo
     QGraphicsItem *target = m_listItems.value(index, nullptr);
     if (!target || !m_pSelectScene || m_nItemsPerPage <= 0)
         return;
+    rememberIndex(target, index);
     const int page = index / m_nItemsPerPage;
     if (page != m_nCurrentPage)
         gotoPage(page);
@@ -1028,4 +1049,75 @@ QGraphicsItem *QGraphicsListView::currentPageItem() const
         return nullptr;
     QGraphicsItem *current = m_pSelectScene->currentItem();
     return current->scene() == m_pSelectScene ? current : nullptr;
+}
+
+void QGraphicsListView::rememberIndex(QGraphicsItem *item, int index) const
+{
+    auto found = std::find_if(m_indexHints.begin(), m_indexHints.end() - 1,
+                              [item](const IndexHint &hint) { return hint.item == item; });
+    std::rotate(m_indexHints.begin(), found, found + 1);
+    m_indexHints.front() = IndexHint { item, index };
+}
+
+// After `shift` entries were inserted (positive) or removed (negative) at index.
+void QGraphicsListView::shiftIndexHints(int index, int shift)
+{
+    for (IndexHint &hint : m_indexHints) {
+        if (hint.index < index)
+            continue;
+        // Entries of one item removed from several places move the later ones by different
+        // amounts: those hints are given up.
+        if (shift < -1)
+            hint = IndexHint();
+        else
+            hint.index += shift;
+    }
+}
+
+// Outside the list operations the scene holds exactly the page's items of the list, so the
+// page window tells them from items that a host added to the scene itself.
+void QGraphicsListView::recordPageSelection()
+{
+    const PageWindow page = pageWindow();
+    const int end = qMin(page.end, m_listItems.count() - 1);
+    for (int index = qMax(0, page.start); index <= end; ++index) {
+        QGraphicsItem *item = m_listItems.at(index);
+        if (item && item->scene() == m_pSelectScene && item->isSelected())
+            m_setOffPageSelected.insert(item);
+    }
+}
+
+void QGraphicsListView::takeFromScene(QGraphicsItem *item)
+{
+    if (item && item->isSelected())
+        m_setOffPageSelected.insert(item);
+    m_pSelectScene->removeItem(item);
+}
+
+void QGraphicsListView::putInScene(QGraphicsItem *item)
+{
+    m_setOffPageSelected.remove(item);
+    m_pSelectScene->addItem(item);
+}
+
+void QGraphicsListView::selectListRange(int from, int to)
+{
+    for (int index = qMin(from, to); index <= qMax(from, to); ++index) {
+        QGraphicsItem *listed = item(index);
+        if (!listed)
+            continue;
+        listed->setSelected(true);
+        if (listed->scene() != m_pSelectScene && listed->isSelected())
+            m_setOffPageSelected.insert(listed);
+    }
+}
+
+void QGraphicsListView::clearOffPageSelection()
+{
+    // Deselecting runs the items' itemChange(), which may change the list and the set.
+    const QSet<QGraphicsItem *> selected = std::exchange(m_setOffPageSelected, {});
+    for (QGraphicsItem *item : selected) {
+        if (item->scene() != m_pSelectScene)
+            item->setSelected(false);
+    }
 }

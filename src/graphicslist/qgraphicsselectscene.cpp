@@ -328,10 +328,7 @@ void QGraphicsSelectScene::selectRange(QGraphicsItem *item)
     const int from = current ? view->indexOf(current) : -1;
     const int to = from >= 0 ? view->indexOf(item) : -1;
     if (from >= 0 && to >= 0) {
-        for (int index = qMin(from, to); index <= qMax(from, to); ++index) {
-            if (QGraphicsItem *listed = view->item(index))
-                listed->setSelected(true);
-        }
+        view->selectListRange(from, to);
     } else {
         item->setSelected(true);
         makeCurrent(item);
@@ -460,10 +457,8 @@ void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
         const int to = view ? view->indexOf(item) : -1;
         if (!(modifiers & Qt::ControlModifier))
             clearListSelection();
-        for (int index = qMin(from, to); from >= 0 && to >= 0 && index <= qMax(from, to); ++index) {
-            if (QGraphicsItem *listed = view->item(index))
-                listed->setSelected(true);
-        }
+        if (from >= 0 && to >= 0)
+            view->selectListRange(from, to);
         m_pKeyRangeEnd = item;
     } else if (!(modifiers & Qt::ControlModifier)) {
         clearListSelection();
@@ -500,11 +495,8 @@ void QGraphicsSelectScene::clearListSelection()
 {
     clearSelection();
     QGraphicsListView *view = listView();
-    for (int index = 0; view && index < view->count(); ++index) {
-        QGraphicsItem *listed = view->item(index);
-        if (listed && listed->scene() != this && listed->isSelected())
-            listed->setSelected(false);
-    }
+    if (view && view->m_pSelectScene == this)
+        view->clearOffPageSelection();
 }
 
 // The current item moved without a click: reported as setCurrentItem() reports it.

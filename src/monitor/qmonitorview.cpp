@@ -21,8 +21,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QShowEvent>
 #include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -337,7 +339,8 @@ void QMonitorView::setCurrentWidget(QWidget *widget)
         return;
     QWidget *previous = m_pCurrentWidget;
     m_pCurrentWidget = widget;
-    update();
+    // Only the frame moves: the wall repaints around the old and the new current cell.
+    update(previous ? aroundCells({ previous, widget }) : QRegion(rect()));
     Q_EMIT currentWidgetChanged(widget, previous);
 }
 
@@ -364,6 +367,12 @@ QSize QMonitorView::minimumSizeHint() const
 
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
+    placeGridWidgets(rects);
+    update();
+}
+
+void QMonitorView::placeGridWidgets(const QList<QRect> &rects)
+{
     const QList<QWidget *> shown = m_listVisibleWidgets;
     clearGridWidgets(m_listWidgets.mid(0, rects.size()));
     // Showing a cell lays out its parent's grid at once; with the layout off while the cells
@@ -382,7 +391,15 @@ void QMonitorView::showGridWidgets(QList<QRect> rects)
     updateGeometry();
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))
         setCurrentWidget(m_listVisibleWidgets.first());
-    update();
+}
+
+QList<QRect> QMonitorView::visibleCellRects() const
+{
+    QList<QRect> cells;
+    cells.reserve(m_listVisibleWidgets.size());
+    for (QWidget *cell : m_listVisibleWidgets)
+        cells.append(cell->geometry());
+    return cells;
 }
 
 void QMonitorView::clearGridWidgets(const QList<QWidget *> &staying)
@@ -435,8 +452,50 @@ QWidget *QMonitorView::widget(const QPoint &pos)
 
 void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 {
+    const QList<QRect> before = visibleCellRects();
+    const int fromCell = m_listVisibleWidgets.indexOf(from);
+    const int toCell = m_listVisibleWidgets.indexOf(to);
     m_listWidgets.swapItemsAt(m_listWidgets.indexOf(to), m_listWidgets.indexOf(from));
-    showGridWidgets(m_listGridRects);
+    if (fromCell < 0 || toCell < 0 || m_listVisibleWidgets.size() != m_listGridRects.size()) {
+        placeGridWidgets(m_listGridRects);
+    } else {
+        // The layout as placeGridWidgets() leaves it, every cell's hide and show events
+        // included, without taking every other cell out of the grid and putting it back.
+        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+            setCellVisible(cell, false, true);
+        m_pGridLayout->setEnabled(false);
+        m_pGridLayout->removeWidget(from);
+        m_pGridLayout->removeWidget(to);
+        m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
+        for (int cell : { fromCell, toCell }) {
+            const QRect &r = m_listGridRects.at(cell);
+            m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
+                                     r.width());
+        }
+        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+            setCellVisible(cell, true, true);
+        m_pGridLayout->setEnabled(true);
+        m_pGridLayout->setGeometry(rect());
+    }
+    // The grid lines follow the cells' rectangles. Where those stayed (the usual case; cells
+    // of other minimum sizes may make the layout move its rows), only the two cells traded
+    // places and only the current frame may have moved with them: the wall repaints around the
+    // two cells and leaves every other pixel as it is.
+    if (visibleCellRects() != before) {
+        update();
+        return;
+    }
+    update(aroundCells({ from, to }));
+}
+
+// The cells with the lines and the frame that run through the gaps around them.
+QRegion QMonitorView::aroundCells(std::initializer_list<const QWidget *> cells) const
+{
+    const int reach = qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
+    QRegion region;
+    for (const QWidget *cell : cells)
+        region += cell->geometry().adjusted(-reach, -reach, reach, reach);
+    return region;
 }
 
 void QMonitorView::mousePressEvent(QMouseEvent *event)
@@ -595,6 +654,8 @@ void QMonitorView::paintEvent(QPaintEvent *event)
         if (framed && QLumoGridLines::reaches(frame, exposed))
             snap.drawFrame(&painter, snappedFrame, m_colorCurrentBorder);
     }
+    // Over the whole exposed region, not just its last rectangle.
+    painter.setClipping(false);
     paintFocusFrame(&painter);
 }
 

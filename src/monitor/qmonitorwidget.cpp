@@ -3,6 +3,7 @@
 
 #include "qmonitorwidget.h"
 
+#include "application/qlumotheme_p.h"
 #include "qlumostylebackground_p.h"
 
 #include <QCursor>
@@ -83,6 +84,7 @@ void QMonitorWidget::init()
         return;
     createUi();
     createToolBarAnimation();
+    QLumoThemePrivate::dressNew(this);
 }
 
 QWidget *QMonitorWidget::createDisplayWidget(QWidget *parent)

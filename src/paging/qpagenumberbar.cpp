@@ -4,6 +4,7 @@
 #include "qpagenumberbar.h"
 #include "qpagenumberbar_p.h"
 
+#include "application/qlumotheme_p.h"
 #include "qenterspinbox.h"
 
 #include <QEvent>
@@ -281,6 +282,7 @@ void QPageNumberBar::init()
     // Numbers stored by setters called before init() are shown now.
     if (d->m_bNumbersSet)
         d->updateUi();
+    QLumoThemePrivate::dressNew(this);
 }
 
 // A factory's button keeps the name its subclass gave it.

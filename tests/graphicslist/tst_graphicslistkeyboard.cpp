@@ -93,6 +93,8 @@ private Q_SLOTS:
     void matchesQListWidget();
     void keysAcrossPages_data();
     void keysAcrossPages();
+    void plainMoveClearsItemsOffThePage_data();
+    void plainMoveClearsItemsOffThePage();
     void arrowsFollowTheLayout_data();
     void arrowsFollowTheLayout();
     void keySignalsMatchClicks_data();
@@ -213,6 +215,68 @@ void tst_GraphicsListKeyboard::keysAcrossPages()
     pressKeys(&list, keyPresses(keys));
     QCOMPARE(list.currentIndex(), current);
     QCOMPARE(list.currentPageNum(), page);
+}
+
+void tst_GraphicsListKeyboard::plainMoveClearsItemsOffThePage_data()
+{
+    // How a selected item (index 1) leaves the shown page or its scene without a key, and the
+    // plain move after it.
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("the host shows another page") << 0 << "End";
+    QTest::newRow("inserts push it onto the next page") << 1 << "End";
+    QTest::newRow("a removal moves it onto the page before") << 2 << "End";
+    QTest::newRow("the scene is replaced, then the page") << 3 << "End";
+    QTest::newRow("the scene is replaced under it") << 4 << "Down";
+}
+
+// Items keep their selection on other pages; a plain key move clears them wherever they went.
+void tst_GraphicsListKeyboard::plainMoveClearsItemsOffThePage()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, key);
+    KeyList list(10, QGraphicsSelectScene::ExtendedSelection);
+    QGraphicsItem *selected = list.item(1);
+    switch (setup) {
+    case 0:
+        selected->setSelected(true);
+        list.gotoPage(1);
+        break;
+    case 1:
+        selected->setSelected(true);
+        for (int i = 0; i < 3; ++i) {
+            auto *item = new QGraphicsRectItem(0, 0, 60, 20);
+            item->setFlag(QGraphicsItem::ItemIsSelectable);
+            list.insertItem(0, item);
+        }
+        break;
+    case 2:
+        selected = list.item(4);
+        list.gotoPage(1);
+        selected->setSelected(true);
+        {
+            QGraphicsItem *first = list.item(0);
+            list.removeItem(first);
+            delete first;
+            break;
+        }
+    case 3:
+    case 4: {
+        selected->setSelected(true);
+        auto *scene = new QGraphicsSelectScene(&list);
+        scene->setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
+        list.setSelectScene(scene);
+        if (setup == 3)
+            list.gotoPage(1);
+        break;
+    }
+    }
+    QCOMPARE(selected->scene() != nullptr, setup == 4);
+    QVERIFY(selected->isSelected());
+
+    pressKeys(&list, keyPresses(key));
+    QCOMPARE(list.selectedIndexes(), QList<int>() << list.currentIndex());
+    QVERIFY(!selected->isSelected());
 }
 
 void tst_GraphicsListKeyboard::arrowsFollowTheLayout_data()

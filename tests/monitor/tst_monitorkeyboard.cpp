@@ -6,6 +6,7 @@
 #include <QMonitorView>
 #include <QMonitorWidget>
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,6 +193,10 @@ void tst_MonitorKeyboard::tabSkipsParkedToolBar()
     layout->addWidget(before);
     layout->addWidget(wall);
     layout->addWidget(after);
+    // The pointer, where an earlier test left it, must not rest on a cell: the toolbars come in
+    // at once here.
+    window.move(100, 100);
+    QCursor::setPos(0, 0);
     QVERIFY(showActive(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -259,6 +260,8 @@ private Q_SLOTS:
     void cellsGetLayoutEvents_data();
     void cellsGetLayoutEvents();
     void swapKeepsNativeWindowsMapped();
+    void swapRepaintsAsTheWholeWall_data();
+    void swapRepaintsAsTheWholeWall();
 };
 
 void tst_MonitorWallPaint::paintsAsTheWholeGrid_data()
@@ -371,4 +374,48 @@ void tst_MonitorWallPaint::swapKeepsNativeWindowsMapped()
 }
 
 QTEST_MAIN(tst_MonitorWallPaint)
+
+void tst_MonitorWallPaint::swapRepaintsAsTheWholeWall_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("borderWidth");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    // The press makes the dragged cell current: its frame moves with it.
+    QTest::newRow("3 x 3, neighbours") << 9 << 1 << 4 << 5;
+    QTest::newRow("3 x 3, corner to corner, border 3") << 9 << 3 << 8 << 0;
+    QTest::newRow("large cell onto a small one, border 4") << 6 << 4 << 0 << 5;
+    QTest::newRow("small cell onto the large one, border 1") << 6 << 1 << 3 << 0;
+    QTest::newRow("4 x 4, border 2") << 16 << 2 << 15 << 6;
+}
+
+// What a swap leaves on the screen, where only the swapped cells' surroundings are painted
+// again, is what a repaint of the whole wall shows.
+void tst_MonitorWallPaint::swapRepaintsAsTheWholeWall()
+{
+    QFETCH(int, mode);
+    QFETCH(int, borderWidth);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    Wall wall(16);
+    wall.setBorderColor(Qt::red, Qt::yellow);
+    wall.resize(403, 303);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    layOut(&wall, borderWidth, mode, {});
+    const QList<QWidget *> cells = wall.visibleWidgets();
+
+    dragSwap(&wall, cells.at(from)->geometry().center(), cells.at(to)->geometry().center());
+    QCOMPARE(wall.visibleWidgets().at(from), cells.at(to));
+    QCOMPARE(wall.currentWidget(), cells.at(from));
+    QCoreApplication::processEvents();
+
+    const QImage shown =
+        wall.screen()->grabWindow(wall.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), wall.size() * wall.devicePixelRatioF());
+    QCOMPARE(shown, grabbed(&wall));
+}
+
 #include "tst_monitorwallpaint.moc"

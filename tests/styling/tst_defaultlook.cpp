@@ -39,6 +39,7 @@ private Q_SLOTS:
     void weekModePaintsWholeWeek();
     void fieldsDrawFrameArrowAndFocus();
     void shortenedCellShowsFullTextAsToolTip();
+    void weekdaysRefitWhenTheFontChanges();
 };
 
 namespace {
@@ -373,6 +374,40 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
     QApplication::sendEvent(&months, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("September"));
     QToolTip::hideText();
+}
+
+// The weekday names are measured once per font: a larger font shortens them again, a smaller one
+// gives the full names back.
+void tst_DefaultLook::weekdaysRefitWhenTheFontChanges()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QSelectCalendarWidget calendar;
+    QWidget *weekdays = calendar.findChild<QWidget *>(QStringLiteral("qlumo_calendar_weekdays"));
+    QVERIFY(weekdays);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    // The names drawn, each marked when it is wider than its label.
+    const auto drawn = [weekdays] {
+        QStringList texts;
+        for (const TextRecorder::Text &text : TextRecorder::record(weekdays)) {
+            const bool fits = text.extent.width() <= text.clip.width() + 0.5;
+            texts << (fits ? text.text : text.text + QStringLiteral(" (cut)"));
+        }
+        return texts;
+    };
+    QFont font = calendar.font();
+    font.setPixelSize(8);
+    calendar.setFont(font);
+    const QStringList small = drawn();
+    font.setPixelSize(18);
+    calendar.setFont(font);
+    const QStringList large = drawn();
+    font.setPixelSize(8);
+    calendar.setFont(font);
+    QCOMPARE(large.size(), 7);
+    QVERIFY2(!large.join(QString()).contains(QLatin1String("(cut)")), qPrintable(large.join(',')));
+    QVERIFY(large.join(QString()).size() < small.join(QString()).size());
+    QCOMPARE(drawn(), small);
 }
 
 QTEST_MAIN(tst_DefaultLook)

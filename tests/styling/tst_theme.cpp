@@ -3,16 +3,23 @@
 
 #include <QDateTimePointEdit>
 #include <QDateTimePointPopup>
+#include <QDayWidget>
 #include <QLumoTheme>
 #include <QPageNumberBar>
+#include <QSelectCalendarWidget>
 #include <QYearWidget>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QtTest>
 
-// The shipped theme: applied with one call, following the palette, and still overridden by the
-// host's own rules.
+// The shipped theme: applied with one call and removed with another, following the palette,
+// touching the library's widgets alone and still overridden by the host's own rules.
 class tst_Theme : public QObject
 {
     Q_OBJECT
@@ -21,11 +28,14 @@ private Q_SLOTS:
     void cleanup();
     void pagingButtonsGetIcons();
     void iconSetFollowsPalette();
-    void fieldsDrawFrameAndFocusFrame();
     void pagesFollowPalette();
     void popupStaysOpaque();
     void hostRulesOverrideTheme();
+    void applyingAgainReplacesTheTheme_data();
     void applyingAgainReplacesTheTheme();
+    void hostWidgetsAreUntouched();
+    void removeGivesBackTheLook();
+    void calendarsStillShareArrows();
 };
 
 namespace {
@@ -55,6 +65,7 @@ QPalette darkPalette()
 
 void tst_Theme::cleanup()
 {
+    QLumoTheme::remove();
     qApp->setStyleSheet(QString());
     QApplication::setPalette(QPalette());
 }
@@ -106,34 +117,6 @@ void tst_Theme::iconSetFollowsPalette()
     QVERIFY(lightIcon.pixelColor(8, 8).lightness() < darkIcon.pixelColor(8, 8).lightness());
 }
 
-void tst_Theme::fieldsDrawFrameAndFocusFrame()
-{
-    QLumoTheme::apply();
-    QWidget window;
-    auto *field = new QDateTimePointEdit(&window);
-    auto *other = new QDateTimePointEdit(&window);
-    field->setEditMode(6);
-    field->setGeometry(10, 10, 240, 30);
-    other->setGeometry(10, 50, 240, 30);
-    window.resize(260, 90);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
-
-    const QImage image = field->grab().toImage();
-    const QPalette palette = field->palette();
-    // The frame in the palette's mid colour, the edit area in its base colour.
-    QCOMPARE(image.pixelColor(0, 15).rgb(), palette.color(QPalette::Mid).rgb());
-    QCOMPARE(image.pixelColor(60, 2).rgb(), palette.color(QPalette::Base).rgb());
-
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    QTRY_COMPARE(field->grab().toImage().pixelColor(0, 15).rgb(),
-                 palette.color(QPalette::Highlight).rgb());
-}
-
 void tst_Theme::pagesFollowPalette()
 {
     QApplication::setPalette(darkPalette());
@@ -165,42 +148,177 @@ void tst_Theme::popupStaysOpaque()
 
 void tst_Theme::hostRulesOverrideTheme()
 {
-    // A rule already in the application's sheet comes after the theme's, and wins.
-    qApp->setStyleSheet(QStringLiteral("QPopupBox { border: 1px solid rgb(255, 0, 0); }"));
+    // The application's sheet, set before the theme or after it, wins over the theme's colours
+    // and icons; the theme leaves the sheet as the host wrote it.
+    const QString host = QStringLiteral("#qlumo_calendar_weekdays { background: rgb(255, 0, 0); }"
+                                        "#qlumo_pagingbar_first { qproperty-icon: none; }");
+    qApp->setStyleSheet(host);
+    QPageNumberBar before;
+    before.ensurePolished();
     QLumoTheme::apply();
-    QVERIFY(qApp->styleSheet().endsWith(QLatin1String("rgb(255, 0, 0); }")));
-    QWidget window;
-    auto *field = new QDateTimePointEdit(&window);
-    field->setGeometry(0, 0, 240, 30);
-    field->setFocusPolicy(Qt::NoFocus);
-    window.resize(240, 30);
-    grabShown(&window);
-    QCOMPARE(field->grab().toImage().pixelColor(0, 15).rgb(), QColor(255, 0, 0).rgb());
+    QCOMPARE(qApp->styleSheet(), host);
+    QPageNumberBar after;
+    QSelectCalendarWidget calendar;
+    calendar.resize(220, 220);
+    grabShown(&calendar);
+    for (QPageNumberBar *bar : { &before, &after }) {
+        auto *first = bar->findChild<QAbstractButton *>("qlumo_pagingbar_first");
+        auto *last = bar->findChild<QAbstractButton *>("qlumo_pagingbar_last");
+        first->ensurePolished();
+        last->ensurePolished();
+        QVERIFY(first->icon().isNull());
+        QVERIFY(!last->icon().isNull());
+    }
+    auto *weekdays = calendar.findChild<QWidget *>("qlumo_calendar_weekdays");
+    QVERIFY(weekdays);
+    const QImage strip = weekdays->grab().toImage();
+    QCOMPARE(strip.pixelColor(1, 1).rgb(), QColor(255, 0, 0).rgb());
 
     // So does a widget's own sheet.
     QPageNumberBar bar;
-    bar.setStyleSheet(QStringLiteral("#qlumo_pagingbar_first { qproperty-icon: none; }"));
+    bar.setStyleSheet(QStringLiteral("#qlumo_pagingbar_last { qproperty-icon: none; }"));
     bar.ensurePolished();
-    auto *first = bar.findChild<QAbstractButton *>("qlumo_pagingbar_first");
     auto *last = bar.findChild<QAbstractButton *>("qlumo_pagingbar_last");
-    first->ensurePolished();
     last->ensurePolished();
-    QVERIFY(first->icon().isNull());
-    QVERIFY(!last->icon().isNull());
+    QVERIFY(last->icon().isNull());
 }
 
+void tst_Theme::applyingAgainReplacesTheTheme_data()
+{
+    // The host's sheet before the first apply(), and a rule it puts in front after it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inFront");
+    const QString rule = QStringLiteral("QLabel { color: rgb(1, 2, 3); }");
+    QTest::newRow("no host sheet") << QString() << QString();
+    QTest::newRow("a host sheet") << rule << QString();
+    QTest::newRow("a host rule put in front") << QString() << rule;
+    QTest::newRow("rules on both sides")
+        << rule << QStringLiteral("QLineEdit { color: rgb(4, 5, 6); }");
+}
+
+// After a change of palette the second apply() leaves the new colours and icons alone in place
+// of the old ones, and the host's sheet as the host left it.
 void tst_Theme::applyingAgainReplacesTheTheme()
 {
-    const QString host = QStringLiteral("QLabel { color: rgb(1, 2, 3); }");
-    qApp->setStyleSheet(host);
+    QFETCH(QString, before);
+    QFETCH(QString, inFront);
+    qApp->setStyleSheet(before);
+    QSelectCalendarWidget calendar;
+    QPageNumberBar bar;
     QLumoTheme::apply();
+    const QString hostSheet = inFront.isEmpty() ? before : inFront + QLatin1Char('\n') + before;
+    qApp->setStyleSheet(hostSheet);
     QApplication::setPalette(darkPalette());
     QLumoTheme::apply();
-    const QString sheet = qApp->styleSheet();
-    QCOMPARE(sheet.count(QLatin1String("#qlumo_pagingbar_first")), 1);
-    QVERIFY(sheet.contains(QLatin1String("icons/dark/")));
-    QVERIFY(!sheet.contains(QLatin1String("icons/light/")));
-    QVERIFY(sheet.endsWith(host));
+
+    QCOMPARE(qApp->styleSheet(), hostSheet);
+    auto *first = bar.findChild<QAbstractButton *>("qlumo_pagingbar_first");
+    first->ensurePolished();
+    const QImage dark =
+        QIcon(QStringLiteral(":/qlumocontrol/theme/icons/dark/first.svg")).pixmap(16, 16).toImage();
+    QCOMPARE(first->icon().pixmap(16, 16).toImage(), dark);
+    auto *years = calendar.findChild<QYearWidget *>();
+    QVERIFY(years);
+    QCOMPARE(years->cellColor(), QColor(28, 30, 33));
+    QCOMPARE(years->currentCellColor(), QColor(60, 140, 220));
+}
+
+namespace {
+
+// A host's window: its own button, tool button and line edit beside the library's paging bar
+// and calendar.
+struct HostWindow
+{
+    HostWindow()
+    {
+        auto *layout = new QHBoxLayout(&window);
+        // No focus, so that no cursor blinks or focus frame comes and goes between grabs.
+        for (QWidget *widget :
+             std::initializer_list<QWidget *> { button, tool, edit, bar, calendar }) {
+            layout->addWidget(widget);
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        button->setText(QStringLiteral("Record"));
+        tool->setText(QStringLiteral("Snapshot"));
+        edit->setText(QStringLiteral("Camera 12"));
+        // Sizes of their own, whatever room the library's widgets take beside them.
+        for (QWidget *widget : std::initializer_list<QWidget *> { button, tool, edit })
+            widget->setFixedSize(100, 30);
+        calendar->setFixedSize(calendar->size());
+        window.resize(900, 240);
+    }
+
+    QList<QImage> host() const { return { grab(button), grab(tool), grab(edit) }; }
+    QList<QImage> library() const { return { grab(bar), grab(calendar) }; }
+    static QImage grab(QWidget *widget) { return widget->grab().toImage(); }
+
+    QWidget window;
+    QPushButton *button = new QPushButton;
+    QToolButton *tool = new QToolButton;
+    QLineEdit *edit = new QLineEdit;
+    QPageNumberBar *bar = new QPageNumberBar;
+    QSelectCalendarWidget *calendar = new QSelectCalendarWidget;
+};
+
+} // namespace
+
+void tst_Theme::hostWidgetsAreUntouched()
+{
+    QStyle *style = QApplication::style();
+    HostWindow window;
+    grabShown(&window.window);
+    const QList<QImage> host = window.host();
+    const QList<QImage> library = window.library();
+
+    QLumoTheme::apply();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(QApplication::style(), style);
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> { window.button, window.tool, window.edit }) {
+        QCOMPARE(widget->style(), style);
+        QVERIFY(!widget->testAttribute(Qt::WA_SetPalette));
+        QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+    }
+    QCOMPARE(window.host(), host);
+    const QList<QImage> themed = window.library();
+    QVERIFY(themed.at(0) != library.at(0));
+    QVERIFY(themed.at(1) != library.at(1));
+
+    // A host window built while the theme is applied looks as one built without it.
+    HostWindow later;
+    grabShown(&later.window);
+    QCOMPARE(later.host(), host);
+}
+
+void tst_Theme::removeGivesBackTheLook()
+{
+    HostWindow window;
+    grabShown(&window.window);
+    const QList<QImage> library = window.library();
+    QLumoTheme::apply();
+    QVERIFY(window.library() != library);
+    QLumoTheme::remove();
+    QCOMPARE(window.library(), library);
+    // Nor are new widgets dressed.
+    HostWindow later;
+    grabShown(&later.window);
+    QCOMPARE(later.library(), library);
+}
+
+// The theme sets no sheet, so the calendars' arrow icons are still shared.
+void tst_Theme::calendarsStillShareArrows()
+{
+    QLumoTheme::apply();
+    QDayWidget first;
+    QSelectCalendarWidget second;
+    QDayWidget *inside = second.findChild<QDayWidget *>();
+    QVERIFY(inside);
+    for (const char *name : { "qt_calendar_prevmonth", "qt_calendar_nextmonth" }) {
+        const auto *own = first.findChild<QToolButton *>(QLatin1String(name));
+        const auto *shared = inside->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY(own && shared);
+        QCOMPARE(shared->icon().cacheKey(), own->icon().cacheKey());
+    }
 }
 
 QTEST_MAIN(tst_Theme)
