@@ -67,8 +67,9 @@ public:
     int editMode() const;
 
     /*!
-        Sets the value and rewrites the label. A value outside 1900-01-01 00:00:00 to 2099-12-31
-        23:59:59 is ignored; the label is rewritten all the same.
+        Sets the value and rewrites the label, once, with the value the whole call leaves (the
+        popup reaches a new day and time of day in two steps). A value outside 1900-01-01 00:00:00
+        to 2099-12-31 23:59:59 is ignored; the label is rewritten all the same.
     */
     void setDateTimePoint(const QDateTime &dateTime);
     /*!
@@ -105,7 +106,8 @@ protected:
 
     /*!
         Opens the popup on F4, Alt+Down and Space as a click does; steps the value on Up and
-        Down (without modifiers) through setDateTimePoint(). Other keys go to QPopupBox.
+        Down by one unit of the edit mode, on PageUp and PageDown by ten (without modifiers, as
+        QAbstractSpinBox steps), through setDateTimePoint(). Other keys go to QPopupBox.
     */
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -119,11 +121,18 @@ private Q_SLOTS:
     void showDateTimePoint();
 
 private:
+    template<typename Change> void deferLabel(Change change);
+
+private:
     QDateTimePointPopup *m_pDateTimePointPopup;
     QDateTime m_dateTimePoint;
     QString m_strDisplayFormat;
     // The value last reported by dateTimePointChanged().
     QDateTime m_dateTimeSignalled;
+    // While one of the editor's calls changes the popup, the label waits (deferred) and notes
+    // that a change arrived (stale).
+    bool m_bLabelDeferred;
+    bool m_bLabelStale;
 };
 
 #endif // QDATETIMEPOINTEDIT_H

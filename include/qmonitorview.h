@@ -338,6 +338,8 @@ protected:
     virtual QWidget *createMonitorWidget(QWidget *parent);
 
 private:
+    friend class QMonitorWidgetAccessible;
+
     void createUi(int count);
     void showGridWidgets(QList<QRect> rects);
     // showGridWidgets() without the repaint.

@@ -97,6 +97,13 @@ protected:
     */
     void wheelEvent(QWheelEvent *event) override;
     /*!
+        Zooms and pans from the keyboard, as image viewers do: QKeySequence::ZoomIn and ZoomOut
+        (Ctrl++ or Ctrl+=, Ctrl+-) zoom one wheel notch about the viewport's centre, within the
+        wheel's limits; Ctrl+0 returns to the normal view (resetState()). The arrows, PageUp and
+        PageDown pan the zoomed content as QScrollArea scrolls. Other keys go to QScrollArea.
+    */
+    void keyPressEvent(QKeyEvent *event) override;
+    /*!
         Reads the normal size anew from minimumScaledSize(): unzoomed content takes it, zoomed
         content that it has caught up with returns to the normal view.
     */
@@ -121,6 +128,7 @@ protected:
 
 private:
     bool isNeedScroll();
+    void zoomBy(int notches, const QPoint &anchorGlobal);
     void scrollByVector(const QPoint &vector);
     void createUi();
 

@@ -196,6 +196,8 @@ private:
     void updateFocusMark();
     void mirrorTitleBar();
 
+    friend class QSelectCalendarWidgetAccessible;
+
 private Q_SLOTS:
     void changeYear();
     void changeMonth();

@@ -40,6 +40,8 @@ packages=(
     doxygen
     # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
     qtbase5-doc-dev
+    # The accessibility bus walk: a session bus, the bus and its registry, and pyatspi.
+    dbus at-spi2-core python3-pyatspi
 )
 if [ "$want_qt6" = 1 ]; then
     # Linguist's tools and Qt Designer come with the tools packages, as for Qt 5; Qt 6's

@@ -128,10 +128,31 @@ build_docs() {
 
 step "docs" build_docs "$build_root/normal"
 
+# atspi_walk <build dir>: what a screen reader hears, over the real accessibility bus in a
+# session bus and X server of its own. Skipped with a message only where the bus cannot start.
+atspi_walk() {
+    local dir=$1 python=python3 runtime status
+    if ! command -v dbus-run-session >/dev/null; then
+        echo "atspi walk: skipped, dbus-run-session is missing"
+        return 0
+    fi
+    # pyatspi comes with the system's Python, which a Python of the user's may hide.
+    "$python" -c 'import pyatspi' 2>/dev/null || python=/usr/bin/python3
+    runtime=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime timeout 180 dbus-run-session -- \
+        xvfb-run -a --server-args="-screen 0 1600x1200x24 -nolisten tcp" \
+        "$python" "$root/scripts/atspi-walk.py" "$dir/tests/atspi/lumo_atspi_client"
+    status=$?
+    rm -rf "$runtime"
+    [ "$status" = 77 ] && return 0
+    return "$status"
+}
+
 step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal tests" run_ctest "$build_root/normal"
 [[ " ${failures[*]-} " == *" normal build "* ]] ||
     step "normal model checks, commit seed" seeded_model_checks "$build_root/normal"
+[[ " ${failures[*]-} " == *" normal build "* ]] || step "normal atspi walk" atspi_walk "$build_root/normal"
 
 step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DQLUMOCONTROL_BUILD_DEMO=OFF \
@@ -144,6 +165,7 @@ step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
 if [ "$qt6" = 1 ]; then
     step "qt6 build" build "$build_root/qt6" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQT_MAJOR_VERSION=6
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 tests" run_ctest "$build_root/qt6"
+    [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 atspi walk" atspi_walk "$build_root/qt6"
 fi
 
 if have_libfuzzer; then

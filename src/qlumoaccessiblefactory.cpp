@@ -6,6 +6,7 @@
 // host's subclasses of the library's widgets get the interfaces below.
 
 #include "calendar/qgridwidgetaccessible_p.h"
+#include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
 #include "monitor/qmonitorviewaccessible_p.h"
 #include "popup/qpopupboxaccessible_p.h"
@@ -23,12 +24,16 @@ QAccessibleInterface *lumoAccessibleFactory(const QString &className, QObject *o
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("QGridWidget"))
         return new QGridWidgetAccessible(widget);
+    if (className == QLatin1String("QSelectCalendarWidget"))
+        return new QSelectCalendarWidgetAccessible(widget);
     if (className == QLatin1String("QGraphicsListView"))
         return new QGraphicsListViewAccessible(widget);
     if (className == QLatin1String("QMonitorView"))
         return new QMonitorViewAccessible(widget);
     if (className == QLatin1String("QMonitorWidget"))
         return new QMonitorWidgetAccessible(widget);
+    if (className == QLatin1String("QDropDownPopup"))
+        return new QDropDownPopupAccessible(widget);
     if (className == QLatin1String("QPopupBox"))
         return new QPopupBoxAccessible(widget);
     return nullptr;

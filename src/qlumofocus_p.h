@@ -12,6 +12,7 @@
 // may change without notice.
 //
 
+#include <QColor>
 #include <QPainter>
 #include <QWidget>
 
@@ -27,19 +28,26 @@ inline bool showsFocus(const QWidget *widget)
     return widget->focusPolicy() == Qt::NoFocus && owner && owner->hasFocus();
 }
 
-// The library's focus frame: a two-pixel line just inside the rectangle, drawn whatever the
-// style, so that it also shows on cells that paint their own colours. Four solid fills cost a
-// fraction of a two-pixel stroke, which the list view pays on every paint while it has the
-// focus, and give the same pixels on any rectangle of four or more pixels a side.
-inline void paintFocusFrame(QPainter *painter, const QRect &rect, const QColor &color)
+// Whether the window shows keyboard cues: from focus moved by Tab, Backtab or a shortcut, or a
+// key handled in it, until the next pointer press. Qt's own styles hide focus rectangles until
+// the keyboard is used; the library's frames follow them.
+bool showsKeyboardCues(const QWidget *widget);
+
+// The focus cue is painted: the widget shows the focus and its window keyboard cues.
+inline bool showsCue(const QWidget *widget)
 {
-    const int across = qMin(2, rect.height());
-    const int along = qMin(2, rect.width());
-    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), across), color);
-    painter->fillRect(QRect(rect.left(), rect.bottom() - across + 1, rect.width(), across), color);
-    painter->fillRect(QRect(rect.left(), rect.top(), along, rect.height()), color);
-    painter->fillRect(QRect(rect.right() - along + 1, rect.top(), along, rect.height()), color);
+    return showsFocus(widget) && showsKeyboardCues(widget);
 }
+
+// The style's focus rectangle when, over the background, it stands out as a focus indicator
+// must (a contrast of 3:1); false when the caller is to paint its own.
+bool paintStyleFrame(QPainter *painter, const QWidget *widget, const QRect &rect,
+                     const QColor &background);
+
+// The style's focus rectangle or, where that does not show, the library's: a two-pixel line
+// just inside the rectangle, so that it also shows on cells that paint their own colours.
+void paintFocusFrame(QPainter *painter, const QWidget *widget, const QRect &rect,
+                     const QColor &background, const QColor &color);
 
 } // namespace QLumoFocus
 

@@ -30,7 +30,12 @@
 <context>
     <name>QMonitorWidgetAccessible</name>
     <message>
-        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+71"/>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
+        <source>Enlarged</source>
+        <translation>已放大</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cell %1</source>
         <translation>画面 %1</translation>
     </message>
@@ -163,7 +168,7 @@
 <context>
     <name>QSelectCalendarWidget</name>
     <message>
-        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+145"/>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+146"/>
         <source>Jan</source>
         <translation>1月</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>12月</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>

@@ -144,8 +144,9 @@ void QDayWidget::paintCell(QPainter *painter, const QRect &rect, const QDate &da
         painter->restore();
     }
     // The selected day is painted in the highlight colour: the frame takes the text's colour.
-    if (date == selectedDate() && QLumoFocus::showsFocus(this))
-        QLumoFocus::paintFocusFrame(painter, rect.adjusted(1, 1, -1, -1),
+    if (date == selectedDate() && QLumoFocus::showsCue(this))
+        QLumoFocus::paintFocusFrame(painter, this, rect.adjusted(1, 1, -1, -1),
+                                    palette().color(QPalette::Highlight),
                                     palette().color(QPalette::HighlightedText));
 }
 

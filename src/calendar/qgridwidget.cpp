@@ -376,9 +376,10 @@ void QGridWidget::moveCurrentCellTo(int cell)
 
 void QGridWidget::paintFocusFrame(QPainter *painter)
 {
-    if (!QLumoFocus::showsFocus(this) || !isGridVaild(m_nCurrentRow, m_nCurrentColumn))
+    if (!QLumoFocus::showsCue(this) || !isGridVaild(m_nCurrentRow, m_nCurrentColumn))
         return;
     const QRect cell = cellRect(m_nCurrentRow, m_nCurrentColumn).toAlignedRect();
-    QLumoFocus::paintFocusFrame(painter, cell.adjusted(1, 1, -1, -1),
+    QLumoFocus::paintFocusFrame(painter, this, cell.adjusted(1, 1, -1, -1),
+                                palette().color(backgroundRole()),
                                 palette().color(QPalette::Highlight));
 }

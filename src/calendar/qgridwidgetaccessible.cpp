@@ -178,11 +178,18 @@ void QGridWidgetAccessible::notifyCurrentCell(QGridWidget *grid)
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(child);
     QAccessible::updateAccessibility(&selection);
-    if (QLumoFocus::showsFocus(grid)) {
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(child);
-        QAccessible::updateAccessibility(&focus);
-    }
+    notifyFocusCell(grid);
+}
+
+// A hidden page (the calendar's year and month pages behind its day page) has no focus to tell.
+void QGridWidgetAccessible::notifyFocusCell(QGridWidget *grid)
+{
+    if (!QAccessible::isActive() || !grid->isVisible() || !QLumoFocus::showsFocus(grid) ||
+        !grid->isGridVaild(grid->m_nCurrentRow, grid->m_nCurrentColumn))
+        return;
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(grid->index(grid->m_nCurrentRow, grid->m_nCurrentColumn));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void QGridWidgetAccessible::notifyCellText(QGridWidget *grid, int row, int column)

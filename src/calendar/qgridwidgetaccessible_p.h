@@ -57,6 +57,8 @@ public:
     // grid shows it) or that a cell's text changed.
     static void notifyCurrentCell(QGridWidget *grid);
     static void notifyCellText(QGridWidget *grid, int row, int column);
+    // Tells it that the focus is on the current cell, when the grid shows the focus.
+    static void notifyFocusCell(QGridWidget *grid);
 
 private:
     QGridWidget *grid() const;

@@ -4,6 +4,7 @@
 #include "qselectcalendarwidget.h"
 
 #include "application/qlumotheme_p.h"
+#include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
 #include "qlumostylebackground_p.h"
@@ -374,6 +375,7 @@ void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     updateFocusMark();
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
@@ -509,6 +511,7 @@ void QSelectCalendarWidget::showDatePage()
     m_pMonthWidget->setVisible(m_nCurrentPage == MonthPage);
     m_pWeekWidget->setVisible(m_nCurrentPage == DayPage);
     m_pDayWidget->setVisible(m_nCurrentPage == DayPage);
+    QSelectCalendarWidgetAccessible::notifyPageShown(this);
 }
 
 void QSelectCalendarWidget::showDateTitle()

@@ -11,7 +11,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -65,7 +64,10 @@ const QDateTimeField::DisplayFormats PointDisplayFormats = {
 } // namespace
 
 QDateTimePointEdit::QDateTimePointEdit(QWidget *parent, bool init)
-    : QPopupBox(parent), m_pDateTimePointPopup(nullptr)
+    : QPopupBox(parent),
+      m_pDateTimePointPopup(nullptr),
+      m_bLabelDeferred(false),
+      m_bLabelStale(false)
 {
     if (init)
         QPopupBox::init();
@@ -77,10 +79,27 @@ void QDateTimePointEdit::setDisplayFormat(const QString &format)
     showDateTimePoint();
 }
 
+// A new day and time reach the popup in two steps, the day first with the old time of day,
+// and the popup signals once more after them: the label and the editor's signal wait for the
+// end of the editor's one call and then show its one change. A call made from a listener while
+// the label waits leaves the showing to the outer call.
+template<typename Change> void QDateTimePointEdit::deferLabel(Change change)
+{
+    if (m_bLabelDeferred) {
+        change();
+        return;
+    }
+    m_bLabelDeferred = true;
+    m_bLabelStale = false;
+    change();
+    m_bLabelDeferred = false;
+}
+
 void QDateTimePointEdit::setEditMode(int mode)
 {
-    m_pDateTimePointPopup->setEditMode(mode);
-    if (QDateTimeField::takeModeFormat(PointDisplayFormats, mode, m_strDisplayFormat))
+    deferLabel([this, mode] { m_pDateTimePointPopup->setEditMode(mode); });
+    if (QDateTimeField::takeModeFormat(PointDisplayFormats, mode, m_strDisplayFormat) ||
+        m_bLabelStale)
         showDateTimePoint();
 }
 
@@ -91,15 +110,9 @@ int QDateTimePointEdit::editMode() const
 
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
-    // A new day and time reach the popup in two steps, the day first with the old time of day;
-    // the host's one call is one change.
-    const QDateTime before = m_dateTimeSignalled;
-    {
-        const QSignalBlocker silent(this);
-        m_pDateTimePointPopup->setDateTimePoint(dateTime);
-    }
-    if (m_dateTimeSignalled != before)
-        Q_EMIT dateTimePointChanged();
+    deferLabel([this, &dateTime] { m_pDateTimePointPopup->setDateTimePoint(dateTime); });
+    if (m_bLabelStale)
+        showDateTimePoint();
 }
 
 QDateTime QDateTimePointEdit::dateTimePoint()
@@ -119,9 +132,26 @@ QDateTimePointPopup *QDateTimePointEdit::createDateTimePointPopup(QWidget *paren
 
 void QDateTimePointEdit::keyPressEvent(QKeyEvent *event)
 {
+    // As QAbstractSpinBox: arrows step one unit of the edit mode, PageUp and PageDown ten.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const int step = event->key() == Qt::Key_Up ? 1 : -1;
+    int step = 0;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up:
+        step = 1;
+        break;
+    case Qt::Key_Down:
+        step = -1;
+        break;
+    case Qt::Key_PageUp:
+        step = 10;
+        break;
+    case Qt::Key_PageDown:
+        step = -10;
+        break;
+    default:
+        break;
+    }
+    if (step != 0) {
         setDateTimePoint(steppedDateTime(dateTimePoint(), editMode(), step));
     } else if (QPopupBoxKeys::opensPopup(event)) {
         showPopup();
@@ -140,6 +170,10 @@ QDropDownPopup *QDateTimePointEdit::createDropDownPopup(QWidget *parent)
 
 void QDateTimePointEdit::showDateTimePoint()
 {
+    if (m_bLabelDeferred) {
+        m_bLabelStale = true;
+        return;
+    }
     if (m_pDateTimePointPopup->editMode() == WeekEditMode) {
         const QPair<QDate, QDate> week = m_pDateTimePointPopup->weekDayPointIn();
         popupLabel()->setText(

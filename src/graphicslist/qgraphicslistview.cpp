@@ -4,6 +4,7 @@
 #include "qgraphicslistview.h"
 
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
+#include "graphicslist/qgraphicsselectstep_p.h"
 #include "qlumofocus_p.h"
 
 #include <QBrush>
@@ -30,6 +31,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -383,6 +385,8 @@ void QGraphicsListView::clearItemsLater()
 void QGraphicsListView::gotoPage(int page)
 {
     const int lastPage = m_nPageCount > 0 ? m_nPageCount - 1 : 0;
+    // Taking the page down and putting the next one up is one selection step.
+    const QGraphicsSelectStep step(m_pSelectScene);
     // The page shown now is taken down while the page number still says which it is.
     clearSceneItems();
     m_nCurrentPage = qBound(0, page, lastPage);
@@ -504,7 +508,7 @@ void QGraphicsListView::focusOutEvent(QFocusEvent *event)
 void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawForeground(painter, rect);
-    if (!hasFocus())
+    if (!QLumoFocus::showsCue(this))
         return;
     // Around the current item, or around the view when the page has none. An item may reach
     // far past the view (up to the int limits): its frame is cut to just outside the view, so
@@ -517,7 +521,8 @@ void QGraphicsListView::drawForeground(QPainter *painter, const QRectF &rect)
                     .intersected(visible.adjusted(-4, -4, 4, 4));
     }
     if (!frame.isEmpty())
-        QLumoFocus::paintFocusFrame(painter, frame.toAlignedRect(),
+        QLumoFocus::paintFocusFrame(painter, this, frame.toAlignedRect(),
+                                    palette().color(viewport()->backgroundRole()),
                                     palette().color(QPalette::Highlight));
 }
 
@@ -533,12 +538,18 @@ QGraphicsProxyWidget *QGraphicsListView::createGraphicsProxyWidget() const
 
 void QGraphicsListView::refreshCurrentPage()
 {
+    const QGraphicsSelectStep step(m_pSelectScene);
     clearSceneItems();
     relayout(PageFill::All);
 }
 
 void QGraphicsListView::relayout(PageFill fill)
 {
+    // Only filling the page changes the scene's selection; the plain relayout on the path of
+    // every addItem() stays free of the step.
+    std::optional<QGraphicsSelectStep> step;
+    if (fill != PageFill::None)
+        step.emplace(m_pSelectScene);
     int first = -1;
     int last = -1;
     updateItemsPos(first, last);
@@ -546,7 +557,9 @@ void QGraphicsListView::relayout(PageFill fill)
         (fill == PageFill::All ||
          (fill == PageFill::IfSceneEmpty && m_pSelectScene && m_pSelectScene->items().isEmpty())))
         addPageItems(first, last);
-    reportPaging();
+    // The selection the page brings is reported before the paging signals, as its changes
+    // came before them.
+    QGraphicsSelectStep::signal(m_pSelectScene, [this] { reportPaging(); });
 }
 
 void QGraphicsListView::clearSceneItems()

@@ -8,13 +8,26 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
+#include <QSet>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 QGraphicsListViewAccessible::QGraphicsListViewAccessible(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::List)
 {
+    // The description names the page. Qt makes this interface once, when assistive technology
+    // first asks for the view, so the paging signals are watched only from then on.
+    auto *list = static_cast<QGraphicsListView *>(widget);
+    const auto describe = [list] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(list, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    };
+    QObject::connect(list, &QGraphicsListView::currentPageChanged, list, describe);
+    QObject::connect(list, &QGraphicsListView::pageCountChanged, list, describe);
 }
 
 QGraphicsListViewAccessible::~QGraphicsListViewAccessible()
@@ -100,9 +113,27 @@ void QGraphicsListViewAccessible::watchScene(QGraphicsListView *view, QGraphicsS
                          event.setChild(position);
                          QAccessible::updateAccessibility(&event);
                      });
-    QObject::connect(scene, &QGraphicsScene::selectionChanged, view, [view] {
+    // Each page item whose selection changed is told, as Qt's item views tell theirs; the
+    // items last reported selected are kept with the connection.
+    auto reported = std::make_shared<QSet<QGraphicsItem *>>();
+    QObject::connect(scene, &QGraphicsScene::selectionChanged, view, [view, reported] {
         if (!QAccessible::isActive())
             return;
+        const QList<QGraphicsItem *> items = pageItems(view);
+        QSet<QGraphicsItem *> selected;
+        for (int position = 0; position < items.size(); ++position) {
+            QGraphicsItem *item = items.at(position);
+            if (item->isSelected())
+                selected.insert(item);
+            if (item->isSelected() == reported->contains(item))
+                continue;
+            QAccessibleEvent event(view,
+                                   item->isSelected() ? QAccessible::SelectionAdd
+                                                      : QAccessible::SelectionRemove);
+            event.setChild(position);
+            QAccessible::updateAccessibility(&event);
+        }
+        *reported = std::move(selected);
         QAccessibleEvent event(view, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
     });

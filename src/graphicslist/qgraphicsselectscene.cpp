@@ -5,6 +5,8 @@
 
 #include "qgraphicslistview.h"
 
+#include "graphicslist/qgraphicsselectstep_p.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsItem>
@@ -32,6 +34,8 @@ quint64 nextCurrentItemMark()
 }
 
 } // namespace
+
+QGraphicsSelectStep *QGraphicsSelectStep::activeStep = nullptr;
 
 QGraphicsSelectScene::QGraphicsSelectScene(QObject *parent)
     : QGraphicsScene(parent),
@@ -61,6 +65,7 @@ QGraphicsSelectScene::SelectionMode QGraphicsSelectScene::selectionMode()
 
 void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
 {
+    const QGraphicsSelectStep step(this);
     m_eSelectionMode = mode;
     switch (mode) {
     case NoSelection:
@@ -77,7 +82,8 @@ void QGraphicsSelectScene::setSelectionMode(SelectionMode mode)
         clearSelection();
         if (QGraphicsItem *previous = currentItem()) {
             makeCurrent(nullptr);
-            Q_EMIT currentItemChanged(nullptr, previous);
+            QGraphicsSelectStep::signal(this,
+                                        [&] { Q_EMIT currentItemChanged(nullptr, previous); });
         }
         break;
     }
@@ -93,6 +99,7 @@ QGraphicsItem *QGraphicsSelectScene::currentItem()
 
 void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
 {
+    const QGraphicsSelectStep step(this);
     QGraphicsItem *previous = currentItem();
     if (item == previous)
         return;
@@ -112,7 +119,7 @@ void QGraphicsSelectScene::setCurrentItem(QGraphicsItem *item)
     if (item)
         item->setSelected(true);
     makeCurrent(item);
-    Q_EMIT currentItemChanged(item, previous);
+    QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
 }
 
 void QGraphicsSelectScene::selectItems(QList<QGraphicsItem *> &items)
@@ -125,6 +132,7 @@ void QGraphicsSelectScene::selectItems(QList<QGraphicsItem *> &items)
 
 void QGraphicsSelectScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QGraphicsSelectStep step(this);
     if (m_eSelectionMode == SingleSelection || m_eSelectionMode == MultiSelection ||
         m_eSelectionMode == ExtendedSelection) {
         m_listSavedSelection = selectedItems();
@@ -158,7 +166,7 @@ void QGraphicsSelectScene::pressSingle(QGraphicsItem *item)
         m_nPressState = PressIdle;
         item->setSelected(true);
         makeCurrent(item);
-        Q_EMIT currentItemChanged(item, previous);
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
     } else {
         selectItems(m_listSavedSelection);
     }
@@ -212,6 +220,7 @@ void QGraphicsSelectScene::pressExtended(QGraphicsItem *item, Qt::KeyboardModifi
 
 void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QGraphicsSelectStep step(this);
     QGraphicsScene::mouseMoveEvent(event);
     if (event->buttons() != Qt::LeftButton)
         return;
@@ -235,6 +244,7 @@ void QGraphicsSelectScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QGraphicsSelectStep step(this);
     // Qt's item release handler selects or toggles the grabbed item on its own; a release
     // that the rules below leave alone must not change the selection.
     const QList<QGraphicsItem *> selectionBefore = selectedItems();
@@ -281,12 +291,13 @@ void QGraphicsSelectScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsSelectScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QGraphicsSelectStep step(this);
     QList<QGraphicsItem *> selection = selectedItems();
     QGraphicsScene::mouseDoubleClickEvent(event);
     clearSelection();
     selectItems(selection);
     if (QGraphicsItem *item = itemAt(event->lastScenePos(), QTransform()))
-        Q_EMIT itemDoubleClicked(item);
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT itemDoubleClicked(item); });
 }
 
 void QGraphicsSelectScene::drawForeground(QPainter *painter, const QRectF &rect)
@@ -432,6 +443,7 @@ void QGraphicsSelectScene::forgetItem(QGraphicsItem *item)
 void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
                                                 Qt::KeyboardModifiers modifiers)
 {
+    const QGraphicsSelectStep step(this);
     if (!item || item == currentItem())
         return;
     switch (m_eSelectionMode) {
@@ -470,6 +482,7 @@ void QGraphicsSelectScene::moveCurrentItemByKey(QGraphicsItem *item,
 // Space: a click (Ctrl-click in extended selection) on the current item.
 void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifiers)
 {
+    const QGraphicsSelectStep step(this);
     if (!currentItem())
         return;
     const bool toggle = m_eSelectionMode == MultiSelection ||
@@ -486,7 +499,7 @@ void QGraphicsSelectScene::toggleCurrentItemByKey(Qt::KeyboardModifiers modifier
 void QGraphicsSelectScene::activateCurrentItemByKey()
 {
     if (currentItem())
-        Q_EMIT itemDoubleClicked(m_pCurrentItem);
+        QGraphicsSelectStep::signal(this, [&] { Q_EMIT itemDoubleClicked(m_pCurrentItem); });
 }
 
 // Items keep their selection while another page is shown: the keys, which cross pages,
@@ -504,5 +517,5 @@ void QGraphicsSelectScene::setCurrentItemByKey(QGraphicsItem *item)
 {
     QGraphicsItem *previous = currentItem();
     makeCurrent(item);
-    Q_EMIT currentItemChanged(item, previous);
+    QGraphicsSelectStep::signal(this, [&] { Q_EMIT currentItemChanged(item, previous); });
 }

@@ -6,6 +6,7 @@
 #include "qlumoeventpos_p.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -15,13 +16,6 @@
 namespace {
 constexpr int WheelNotch = 120;
 constexpr qreal ZoomStepPerNotch = 0.1;
-
-// Whole notches only: the integer division truncates towards zero, so less than a notch in
-// either direction leaves the size as it is.
-qreal zoomFactor(int wheelDelta)
-{
-    return 1.0 + ZoomStepPerNotch * (wheelDelta / WheelNotch);
-}
 } // namespace
 
 QScaledArea::QScaledArea(QWidget *parent)
@@ -109,14 +103,47 @@ void QScaledArea::resizeEvent(QResizeEvent *event)
     QScrollArea::resizeEvent(event);
 }
 
+// Whole notches only: the integer division truncates towards zero, so less than a notch in
+// either direction leaves the size as it is.
 void QScaledArea::wheelEvent(QWheelEvent *event)
+{
+    zoomBy(event->angleDelta().y() / WheelNotch, QCursor::pos());
+}
+
+// The keys of image viewers and browsers: Ctrl with plus (typed with or without Shift), equals
+// or minus zooms a notch about the view's centre, Ctrl+0 returns to the normal view; arrows and
+// PageUp/PageDown pan, as QAbstractScrollArea moves its scroll bars.
+void QScaledArea::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool control = modifiers == Qt::ControlModifier;
+    int notches = 0;
+    if (event->matches(QKeySequence::ZoomIn) ||
+        (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)))
+        notches = 1;
+    else if (event->matches(QKeySequence::ZoomOut) || (control && event->key() == Qt::Key_Minus))
+        notches = -1;
+
+    if (notches != 0 && m_pScaledWidget) {
+        zoomBy(notches, viewport()->mapToGlobal(viewport()->rect().center()));
+    } else if (control && event->key() == Qt::Key_0 && m_pScaledWidget) {
+        resetState();
+    } else {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void QScaledArea::zoomBy(int notches, const QPoint &anchorGlobal)
 {
     if (!m_pScaledWidget)
         return;
     const QSize size = m_pScaledWidget->size();
     // A zoom out past nothing ends at nothing, and a zoom in too large for an int size is past
     // any maximum: both are settled here before the product could overflow the conversion.
-    const qreal factor = qMax(0.0, zoomFactor(event->angleDelta().y()));
+    const qreal factor = qMax(0.0, 1.0 + ZoomStepPerNotch * notches);
     if (qMax(size.width(), size.height()) * factor >= std::numeric_limits<int>::max())
         return;
 
@@ -130,14 +157,13 @@ void QScaledArea::wheelEvent(QWheelEvent *event)
         compareSize(scaled, maximumScaledSize()) > 0)
         return;
 
-    // The content point under the cursor, taken to the new size, goes back under the cursor.
-    const QPoint cursor = QCursor::pos();
-    QPoint anchor = m_pScaledWidget->mapFromGlobal(cursor);
+    // The content point under the anchor, taken to the new size, goes back under the anchor.
+    QPoint anchor = m_pScaledWidget->mapFromGlobal(anchorGlobal);
     m_pScaledWidget->resize(scaled);
     anchor *= factor;
     const QPoint anchorInArea = m_pScaledWidget->mapTo(this, anchor);
-    const QPoint cursorInArea = mapFromGlobal(cursor);
-    scrollByVector(cursorInArea - anchorInArea);
+    const QPoint targetInArea = mapFromGlobal(anchorGlobal);
+    scrollByVector(targetInArea - anchorInArea);
 
     m_bScaled = true;
     setCursor(isNeedScroll() ? Qt::OpenHandCursor : Qt::ArrowCursor);

@@ -5,6 +5,7 @@
 
 #include "monitor/qmonitorviewaccessible_p.h"
 #include "qlumoeventpos_p.h"
+#include "qlumofocus_p.h"
 #include "qlumogridlines_p.h"
 
 #include <QApplication>
@@ -571,6 +572,7 @@ void QMonitorView::toggleCurrentWidgetAlone()
         showGridWidgets(m_listGridRects);
     else
         showOneGridCurrentWidget();
+    QMonitorWidgetAccessible::notifyShownAlone(this);
 }
 
 // The cell next to the current one on the side of the arrow key, by the grid's cells: of the
@@ -663,7 +665,8 @@ void QMonitorView::paintEvent(QPaintEvent *event)
 // outer border, the part of the wall that no cell covers.
 void QMonitorView::paintFocusFrame(QPainter *painter)
 {
-    if (!hasFocus() || m_nBorderWidth <= 0)
+    if (!QLumoFocus::showsCue(this) || m_nBorderWidth <= 0 ||
+        QLumoFocus::paintStyleFrame(painter, this, rect(), palette().color(backgroundRole())))
         return;
     const double m = 0.5 * m_nBorderWidth;
     QPen pen(palette().color(QPalette::Highlight));

@@ -64,6 +64,10 @@ QMonitorWidgetAccessible::QMonitorWidgetAccessible(QWidget *widget)
 QString QMonitorWidgetAccessible::text(QAccessible::Text type) const
 {
     QString text = QAccessibleWidget::text(type);
+    // Qt's bridge to the Linux accessibility bus passes no expanded-state change on: the
+    // description carries it, which screen readers read out when it changes.
+    if (type == QAccessible::Description && text.isEmpty() && state().expanded)
+        return tr("Enlarged");
     if (type != QAccessible::Name || !text.isEmpty())
         return text;
     auto *cell = static_cast<QMonitorWidget *>(widget());
@@ -86,8 +90,26 @@ QAccessible::State QMonitorWidgetAccessible::state() const
             state.focused = true;
             state.selected = true;
         }
+        // A cell of a grid of several can be enlarged to the whole wall, as a double-click or
+        // Enter does.
+        state.expandable = view->m_listGridRects.size() > 1;
+        state.expanded = state.expandable && view->m_listVisibleWidgets.size() == 1 &&
+            view->m_listVisibleWidgets.first() == widget();
     }
     return state;
+}
+
+void QMonitorWidgetAccessible::notifyShownAlone(QMonitorView *view)
+{
+    QWidget *cell = view->currentWidget();
+    if (!QAccessible::isActive() || !cell)
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    QAccessibleStateChangeEvent event(cell, changed);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 QMonitorView *QMonitorWidgetAccessible::wall() const

@@ -45,6 +45,10 @@ public:
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
 
+    // Tells assistive technology that the current cell was enlarged to the whole wall or
+    // restored to its place in the grid: its expanded state changed.
+    static void notifyShownAlone(QMonitorView *view);
+
 private:
     QMonitorView *wall() const;
 };

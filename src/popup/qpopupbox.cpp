@@ -84,8 +84,9 @@ void QPopupBox::paintEvent(QPaintEvent *)
     // The field takes the keys for its label and button, which take no focus. Styles mark a
     // focused combo-box frame faintly, if at all: the library's frame shows it as on its other
     // widgets.
-    if (hasFocus())
-        QLumoFocus::paintFocusFrame(&painter, rect(), palette().color(QPalette::Highlight));
+    if (QLumoFocus::showsCue(this))
+        QLumoFocus::paintFocusFrame(&painter, this, rect(), palette().color(QPalette::Button),
+                                    palette().color(QPalette::Highlight));
 }
 
 void QPopupBox::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,8 @@
 
 #include "popup/qpopupboxaccessible_p.h"
 
+#include "popup/qpopupbox_p.h"
+#include "qdropdownpopup.h"
 #include "qpopupbox.h"
 
 #include <QKeySequence>
@@ -18,6 +20,34 @@ QString QPopupBoxAccessible::text(QAccessible::Text type) const
     if (type == QAccessible::Value)
         return box()->popupLabel() ? box()->popupLabel()->text() : QString();
     return QAccessibleWidget::text(type);
+}
+
+int QPopupBoxAccessible::childCount() const
+{
+    return QAccessibleWidget::childCount() + (shownPopup() ? 1 : 0);
+}
+
+QAccessibleInterface *QPopupBoxAccessible::child(int index) const
+{
+    const int own = QAccessibleWidget::childCount();
+    if (index < own)
+        return QAccessibleWidget::child(index);
+    QWidget *popup = index == own ? shownPopup() : nullptr;
+    return popup ? QAccessible::queryAccessibleInterface(popup) : nullptr;
+}
+
+int QPopupBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    QWidget *popup = shownPopup();
+    if (popup && child && child->object() == popup)
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QWidget *QPopupBoxAccessible::shownPopup() const
+{
+    QWidget *popup = box()->d->m_pDropDownPopup;
+    return popup && popup->isVisible() ? popup : nullptr;
 }
 
 QStringList QPopupBoxAccessible::actionNames() const
@@ -54,4 +84,16 @@ void QPopupBoxAccessible::notifyValueChanged(QPopupBox *box)
 QPopupBox *QPopupBoxAccessible::box() const
 {
     return static_cast<QPopupBox *>(widget());
+}
+
+QDropDownPopupAccessible::QDropDownPopupAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::Window)
+{
+}
+
+QAccessibleInterface *QDropDownPopupAccessible::parent() const
+{
+    if (auto *box = qobject_cast<QPopupBox *>(widget()->parentWidget()))
+        return QAccessible::queryAccessibleInterface(box);
+    return QAccessibleWidget::parent();
 }

@@ -25,6 +25,9 @@ public:
     explicit QPopupBoxAccessible(QWidget *widget);
 
     QString text(QAccessible::Text type) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
@@ -34,6 +37,18 @@ public:
 
 private:
     QPopupBox *box() const;
+    // The popup while it is shown: Qt leaves popup windows out of the application's children,
+    // so the box lists it, as Qt's combo box lists its drop-down list.
+    QWidget *shownPopup() const;
+};
+
+// A drop-down popup with the box that opened it as its parent.
+class QDropDownPopupAccessible : public QAccessibleWidget
+{
+public:
+    explicit QDropDownPopupAccessible(QWidget *widget);
+
+    QAccessibleInterface *parent() const override;
 };
 
 #endif // QPOPUPBOXACCESSIBLE_P_H

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include <QDateTimePointEdit>
+#include <QDateTimePointPopup>
 #include <QDateTimeSectionEdit>
+#include <QDateTimeSectionPopup>
 #include <QDropDownPopup>
 #include <QGraphicsListView>
 #include <QGraphicsSelectScene>
@@ -103,6 +105,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(QDateTimePointEdit *)>)
+
 // Walks the accessible tree of each interactive widget: roles, names, child counts, states and
 // the events that state changes send.
 class tst_Accessibility : public QObject
@@ -121,6 +125,10 @@ private Q_SLOTS:
     void pagingBarIsNamed();
     void dateTimeFieldsAreComboBoxes_data();
     void dateTimeFieldsAreComboBoxes();
+    void pointEditorShowsEachChangeOnce_data();
+    void pointEditorShowsEachChangeOnce();
+    void sectionEditorShowsEachChangeOnce_data();
+    void sectionEditorShowsEachChangeOnce();
 };
 
 void tst_Accessibility::initTestCase()
@@ -386,6 +394,126 @@ void tst_Accessibility::dateTimeFieldsAreComboBoxes()
     actions->doAction(QAccessibleActionInterface::showMenuAction());
     QVERIFY(popup->isVisible());
     popup->close();
+}
+
+using PointCause = std::function<void(QDateTimePointEdit *)>;
+
+void tst_Accessibility::pointEditorShowsEachChangeOnce_data()
+{
+    QTest::addColumn<PointCause>("cause");
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<int>("popupSignals");
+
+    // The popup's count is its own rule: one relay for each step of the calendar time widget
+    // (a new day and a new time of day are two), then one more in every case. The editor's
+    // signal, its label and its value event come once per call, with the value it ends with.
+    const QDateTime start(QDate(2024, 5, 15), QTime(10, 30));
+    auto set = [](const QDateTime &to) {
+        return PointCause([to](QDateTimePointEdit *edit) { edit->setDateTimePoint(to); });
+    };
+    auto keys = [](const QString &keys) {
+        return PointCause([keys](QDateTimePointEdit *edit) {
+            for (const QString &key : keys.split(QLatin1Char(',')))
+                QTest::keySequence(edit, QKeySequence(key.trimmed()));
+        });
+    };
+    const QDateTime dayAndTime(QDate(2024, 6, 2), QTime(8, 5));
+    QTest::newRow("a new day and time") << set(dayAndTime) << dayAndTime << 3;
+    QTest::newRow("a new time") << set(QDateTime(start.date(), QTime(8, 5)))
+                                << QDateTime(start.date(), QTime(8, 5)) << 2;
+    QTest::newRow("a new day") << set(QDateTime(QDate(2024, 6, 2), start.time()))
+                               << QDateTime(QDate(2024, 6, 2), start.time()) << 2;
+    QTest::newRow("the same value") << set(start) << start << 1;
+    QTest::newRow("out of range") << set(QDateTime(QDate(1800, 1, 1), QTime(0, 0))) << start << 1;
+    QTest::newRow("Up") << keys("Up") << start.addSecs(1) << 2;
+    QTest::newRow("PgUp") << keys("PgUp") << start.addSecs(10) << 2;
+    QTest::newRow("edit mode") << PointCause([](QDateTimePointEdit *edit) { edit->setEditMode(4); })
+                               << start << 0;
+}
+
+void tst_Accessibility::pointEditorShowsEachChangeOnce()
+{
+    QFETCH(PointCause, cause);
+    QFETCH(QDateTime, value);
+    QFETCH(int, popupSignals);
+
+    QDateTimePointEdit edit;
+    edit.setEditMode(6);
+    edit.setDateTimePoint(QDateTime(QDate(2024, 5, 15), QTime(10, 30)));
+    edit.resize(260, 30);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QList<QDateTime> reported;
+    connect(&edit, &QDateTimePointEdit::dateTimePointChanged, &edit,
+            [&] { reported.append(edit.dateTimePoint()); });
+    int relayed = 0;
+    connect(edit.findChild<QDateTimePointPopup *>(), &QDateTimePointPopup::dateTimePointChanged,
+            &edit, [&] { ++relayed; });
+    const QDateTime before = edit.dateTimePoint();
+    seenEvents().clear();
+
+    cause(&edit);
+    QCOMPARE(edit.dateTimePoint(), value);
+    QCOMPARE(reported, value == before ? QList<QDateTime> {} : QList<QDateTime> { value });
+    QCOMPARE(relayed, popupSignals);
+    // Every call rewrites the label, also with an unchanged value, but once: each write sends
+    // the value event with the label's text.
+    QStringList written;
+    for (const SeenEvent &event : std::as_const(seenEvents())) {
+        if (event.type == QAccessible::ValueChanged && event.object == &edit)
+            written.append(event.value);
+    }
+    QCOMPARE(written.size(), 1);
+    QVERIFY2(written.first().startsWith(value.toString(QStringLiteral("yyyy-MM-dd HH"))),
+             qPrintable(written.first()));
+}
+
+void tst_Accessibility::sectionEditorShowsEachChangeOnce_data()
+{
+    QTest::addColumn<QDateTime>("begin");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<bool>("changes");
+
+    // The popup emits once per call that changes the range, and the editor with it, once, with
+    // the range the call ends with; its label and value event follow once.
+    const QDateTime begin(QDate(2024, 5, 15), QTime(10, 30));
+    const QDateTime end(QDate(2024, 5, 20), QTime(18, 0));
+    QTest::newRow("new day and time at both ends")
+        << QDateTime(QDate(2024, 6, 1), QTime(8, 5)) << QDateTime(QDate(2024, 6, 9), QTime(9, 15))
+        << true;
+    QTest::newRow("a new begin") << QDateTime(QDate(2024, 5, 1), QTime(8, 5)) << end << true;
+    QTest::newRow("a new end") << begin << QDateTime(QDate(2024, 7, 2), QTime(0, 0)) << true;
+    QTest::newRow("the same range") << begin << end << false;
+}
+
+void tst_Accessibility::sectionEditorShowsEachChangeOnce()
+{
+    QFETCH(QDateTime, begin);
+    QFETCH(QDateTime, end);
+    QFETCH(bool, changes);
+
+    QDateTimeSectionEdit edit;
+    edit.setEditMode(6);
+    edit.setDateTimeSection(QDateTime(QDate(2024, 5, 15), QTime(10, 30)),
+                            QDateTime(QDate(2024, 5, 20), QTime(18, 0)));
+    edit.resize(300, 30);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    using Range = QPair<QDateTime, QDateTime>;
+    QList<Range> reported;
+    connect(&edit, &QDateTimeSectionEdit::dateTimeSectionChanged, &edit, [&] {
+        reported.append({ edit.beginDateTime(), edit.endDateTime() });
+    });
+    int relayed = 0;
+    connect(edit.findChild<QDateTimeSectionPopup *>(),
+            &QDateTimeSectionPopup::dateTimeSectionChanged, &edit, [&] { ++relayed; });
+    seenEvents().clear();
+
+    edit.setDateTimeSection(begin, end);
+    const QList<Range> expected = changes ? QList<Range> { Range(begin, end) } : QList<Range>();
+    QCOMPARE(reported, expected);
+    QCOMPARE(relayed, changes ? 1 : 0);
+    QCOMPARE(countEvents(QAccessible::ValueChanged, &edit), changes ? 1 : 0);
 }
 
 QTEST_MAIN(tst_Accessibility)

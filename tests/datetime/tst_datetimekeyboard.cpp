@@ -136,8 +136,25 @@ void tst_DateTimeKeyboard::stepsLikeQDateTimeEdit_data()
         << 0 << int(QDateTimeEdit::YearSection) << at(2099, 6, 1) << "Up" << at(2099, 6, 1);
     QTest::newRow("year down stops at the minimum")
         << 0 << int(QDateTimeEdit::YearSection) << at(1900, 6, 1) << "Down" << at(1900, 6, 1);
+    // PageUp and PageDown step ten units, as QAbstractSpinBox does.
+    QTest::newRow("page up ten years")
+        << 0 << int(QDateTimeEdit::YearSection) << may15 << "PgUp" << at(2034, 5, 15, 10, 30, 20);
+    QTest::newRow("page down ten months stops at January")
+        << 1 << int(QDateTimeEdit::MonthSection) << may15 << "PgDown"
+        << at(2024, 1, 15, 10, 30, 20);
+    QTest::newRow("page up ten weeks")
+        << 2 << none << may15 << "PgUp" << at(2024, 7, 24, 10, 30, 20);
+    QTest::newRow("page up ten days")
+        << 3 << int(QDateTimeEdit::DaySection) << may15 << "PgUp" << at(2024, 5, 25, 10, 30, 20);
+    QTest::newRow("page up ten hours stops at 23")
+        << 4 << int(QDateTimeEdit::HourSection) << at(2024, 5, 15, 20) << "PgUp"
+        << at(2024, 5, 15, 23);
+    QTest::newRow("page down ten minutes") << 5 << int(QDateTimeEdit::MinuteSection) << may15
+                                           << "PgDown, PgUp, PgDown" << at(2024, 5, 15, 10, 20, 20);
+    QTest::newRow("page up ten seconds")
+        << 6 << int(QDateTimeEdit::SecondSection) << may15 << "PgUp" << at(2024, 5, 15, 10, 30, 30);
     QTest::newRow("modified keys do not step")
-        << 3 << none << may15 << "Ctrl+Up, Shift+Down" << may15;
+        << 3 << none << may15 << "Ctrl+Up, Shift+Down, Ctrl+PgUp" << may15;
 }
 
 void tst_DateTimeKeyboard::stepsLikeQDateTimeEdit()

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void signalsPerCause_data();
     void signalsPerCause();
     void pageShownWhenReported();
+    void selectionReportedOncePerFlip_data();
+    void selectionReportedOncePerFlip();
     void listenerChangesTheView();
     void listenerDeletesTheView();
     void laterListenerStartsFromNow();
@@ -442,6 +444,52 @@ void tst_QGraphicsListPaging::destructorIsSilent()
         connect(view, signal, [&told] { ++told; });
     delete window;
     QCOMPARE(told, 0);
+}
+
+void tst_QGraphicsListPaging::selectionReportedOncePerFlip_data()
+{
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("values");
+
+    // Items 2 and 3 of page 0 are selected; the scene holds one page at a time, so a flip
+    // changes the selection the view reports: once, after the page is in, as the paging
+    // signals' values are (the selection's value here is the count of selected scene items).
+    QTest::newRow("gotoPage") << Cause([](QGraphicsListView *v) { v->gotoPage(1); })
+                              << QStringList { "selection", "page" } << QList<int> { 0, 1 };
+    QTest::newRow("gotoPage and back") << Cause([](QGraphicsListView *v) {
+        v->gotoPage(1);
+        v->gotoPage(0);
+    }) << QStringList { "selection", "page", "selection", "page" }
+                                       << QList<int> { 0, 1, 2, 0 };
+    QTest::newRow("PageDown") << Cause([](QGraphicsListView *v) {
+        QTest::keyClick(v, Qt::Key_PageDown);
+    }) << QStringList { "selection", "page" }
+                              << QList<int> { 0, 1 };
+    QTest::newRow("a resize that keeps the page")
+        << Cause([](QGraphicsListView *v) { v->setGeometry(0, 0, 820, 610); }) << QStringList {}
+        << QList<int> {};
+}
+
+void tst_QGraphicsListPaging::selectionReportedOncePerFlip()
+{
+    QFETCH(Cause, cause);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, values);
+
+    Fixture f(45);
+    for (int i = 0; i < f.view->count(); ++i)
+        f.view->item(i)->setFlag(QGraphicsItem::ItemIsSelectable);
+    f.view->item(2)->setSelected(true);
+    f.view->item(3)->setSelected(true);
+    Recorder recorder(f.view);
+    connect(f.view, &QGraphicsListView::selectionChanged, &recorder, [&] {
+        recorder.names.append(QStringLiteral("selection"));
+        recorder.values.append(int(f.view->scene()->selectedItems().size()));
+    });
+    cause(f.view);
+    QCOMPARE(recorder.names, names);
+    QCOMPARE(recorder.values, values);
 }
 
 QTEST_MAIN(tst_QGraphicsListPaging)

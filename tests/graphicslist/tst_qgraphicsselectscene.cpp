@@ -157,6 +157,8 @@ private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<QGraphicsItem *>(); }
 
     void defaults();
+    void oneSelectionSignalPerChange_data();
+    void oneSelectionSignalPerChange();
     void click_data();
     void click();
     void clickTwiceInMultiSelection();
@@ -818,6 +820,90 @@ void tst_QGraphicsSelectScene::deleteSavedItemDuringPress()
     QCOMPARE(f.scene.selectedItems().count(), 2);
     QVERIFY(kept->isSelected() && f.at(2)->isSelected());
     QCOMPARE(f.scene.currentItem(), f.at(2));
+}
+
+void tst_QGraphicsSelectScene::oneSelectionSignalPerChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QList<QList<int>>>("emissions");
+
+    // The state before each cause: cell 1 selected and current. Each press, move, release,
+    // key or call that changes the selection emits once, with the selection it ends with; one
+    // that changes nothing emits nothing.
+    using Seen = QList<QList<int>>;
+    const int single = QGraphicsSelectScene::SingleSelection;
+    const int multi = QGraphicsSelectScene::MultiSelection;
+    const int extended = QGraphicsSelectScene::ExtendedSelection;
+    QTest::newRow("single, click another") << single << "click 6" << Seen { { 6 } };
+    QTest::newRow("single, click the current") << single << "click 1" << Seen {};
+    QTest::newRow("single, click empty space") << single << "click -1" << Seen {};
+    QTest::newRow("single, double-click") << single << "double 1" << Seen {};
+    QTest::newRow("multi, click toggles on") << multi << "click 6" << Seen { { 1, 6 } };
+    QTest::newRow("multi, click toggles off") << multi << "click 1" << Seen { {} };
+    QTest::newRow("multi, shift-click range") << multi << "shift 3" << Seen { { 1, 2, 3 } };
+    QTest::newRow("multi, band adds") << multi << "band 2 3" << Seen { { 1, 2, 3 } };
+    QTest::newRow("extended, click another") << extended << "click 6" << Seen { { 6 } };
+    QTest::newRow("extended, click the only selected") << extended << "click 1" << Seen {};
+    QTest::newRow("extended, ctrl-click") << extended << "ctrl 6" << Seen { { 1, 6 } };
+    QTest::newRow("extended, shift-click range") << extended << "shift 3" << Seen { { 1, 2, 3 } };
+    // The press on empty space clears the selection, which the band's move then replaces.
+    QTest::newRow("extended, band replaces") << extended << "band 2 3" << Seen { {}, { 2, 3 } };
+    QTest::newRow("extended, set current") << extended << "current 7" << Seen { { 1, 7 } };
+    QTest::newRow("set mode single") << multi << "mode 1" << Seen { { 0 } };
+    QTest::newRow("set mode multi") << extended << "mode 2" << Seen { {} };
+}
+
+void tst_QGraphicsSelectScene::oneSelectionSignalPerChange()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, cause);
+    QFETCH(QList<QList<int>>, emissions);
+
+    Fixture f { Mode(mode) };
+    QVERIFY(f.exposed());
+    f.setState({ 1 }, 1);
+    QList<QList<int>> seen;
+    connect(&f.view, &QGraphicsListView::selectionChanged, &f.view,
+            [&] { seen.append(f.selected()); });
+    // The current item is reported after the selection it comes with, as the steps make them.
+    QList<int> reportedBeforeCurrent;
+    connect(f.scene, &QGraphicsSelectScene::currentItemChanged, &f.view,
+            [&] { reportedBeforeCurrent.append(int(seen.size())); });
+    QList<QList<int>> seenOnScene;
+    connect(f.scene, &QGraphicsScene::selectionChanged, &f.view,
+            [&] { seenOnScene.append(f.selected()); });
+
+    const QStringList words = cause.split(QLatin1Char(' '));
+    const int target = words.at(1).toInt();
+    const QPoint pos = target >= 0 ? f.cell(target) : f.empty();
+    const QString &kind = words.first();
+    if (kind == QLatin1String("click")) {
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, pos);
+    } else if (kind == QLatin1String("shift")) {
+        QTest::mouseClick(f.window(), Qt::LeftButton, Qt::ShiftModifier, pos);
+    } else if (kind == QLatin1String("ctrl")) {
+        QTest::mouseClick(f.window(), Qt::LeftButton, Qt::ControlModifier, pos);
+    } else if (kind == QLatin1String("double")) {
+        QTest::mouseDClick(f.window(), Qt::LeftButton, {}, pos);
+    } else if (kind == QLatin1String("band")) {
+        // From the gap above the first cell to the last one's middle, in one move.
+        const QPoint start = f.at(QPointF(150 * target + 5, 2));
+        const QPoint end = f.cell(words.at(2).toInt());
+        QTest::mousePress(f.window(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(f.window(), end);
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, end);
+    } else if (kind == QLatin1String("current")) {
+        f.scene->setCurrentItem(f.cells.at(target));
+    } else if (kind == QLatin1String("mode")) {
+        f.view.setSelectionMode(Mode(target));
+    }
+
+    QCOMPARE(seen, emissions);
+    QCOMPARE(seenOnScene, emissions);
+    for (int reported : std::as_const(reportedBeforeCurrent))
+        QCOMPARE(reported, int(emissions.size()));
+    QCOMPARE(f.selected(), emissions.isEmpty() ? QList<int> { 1 } : emissions.last());
 }
 
 QTEST_MAIN(tst_QGraphicsSelectScene)

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "keyboardtestsupport.h"
+
 #include <qscaledarea.h>
 
 #include <QScrollBar>
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void isScaledSizeVaild();
     void wheelZoom_data();
     void wheelZoom();
+    void keys_data();
+    void keys();
     void zoomKeepsPointUnderCursor_data();
     void zoomKeepsPointUnderCursor();
     void absurdWheelDelta_data();
@@ -229,6 +233,57 @@ void tst_QScaledArea::wheelZoom()
         QCOMPARE(area.widget()->size(), sizes.at(i));
     }
     QCOMPARE(area.cursor().shape(), Qt::CursorShape(cursor));
+}
+
+void tst_QScaledArea::keys_data()
+{
+    QTest::addColumn<QSize>("normal");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("scroll");
+
+    // An image viewer's keys, with the wheel's steps and limits, about the viewport's centre;
+    // the arrows and pages pan as the scroll bars step (20 pixels, a viewport's height).
+    const QSize normal(400, 300);
+    QTest::newRow("zoom in") << normal << "Ctrl++" << QSize(440, 330) << QPoint(10, 5);
+    QTest::newRow("zoom in, typed with Shift")
+        << normal << "Ctrl+Shift++" << QSize(440, 330) << QPoint(10, 5);
+    QTest::newRow("zoom in by equals")
+        << normal << "Ctrl+=, Ctrl+=" << QSize(484, 363) << QPoint(32, 21);
+    QTest::newRow("zoom out") << normal << "Ctrl++, Ctrl++, Ctrl+-" << QSize(436, 327)
+                              << QPoint(8, 3);
+    QTest::newRow("zoom out below normal snaps back")
+        << normal << "Ctrl++, Ctrl+-" << normal << QPoint(0, 0);
+    QTest::newRow("zoom out at normal") << normal << "Ctrl+-" << normal << QPoint(0, 0);
+    QTest::newRow("Ctrl+0 back to normal")
+        << normal << "Ctrl++, Ctrl++, Ctrl+0" << normal << QPoint(0, 0);
+    QTest::newRow("step past the maximum refused")
+        << QSize(1500, 1125) << "Ctrl++" << QSize(1500, 1125) << QPoint(540, 402);
+    QTest::newRow("arrows pan while zoomed")
+        << normal << "Ctrl++, Ctrl++, Ctrl++, Right, Down, Down" << QSize(532, 399)
+        << QPoint(76, 79);
+    QTest::newRow("arrows stop at the content's edge")
+        << normal << "Ctrl++, Left, Up" << QSize(440, 330) << QPoint(0, 0);
+    QTest::newRow("page down and up, stopping at the end")
+        << QSize(800, 1200) << "PgDown, PgDown, PgUp" << QSize(800, 1200) << QPoint(190, 560);
+    QTest::newRow("arrows at normal do nothing")
+        << normal << "Right, Down, PgDown" << normal << QPoint(0, 0);
+}
+
+void tst_QScaledArea::keys()
+{
+    QFETCH(QSize, normal);
+    QFETCH(QString, keys);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, scroll);
+
+    TestArea area(normal, QSize(1600, 1200));
+    showArea(area, QSize(420, 320));
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum() / 2);
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum() / 2);
+    pressKeys(&area, keyPresses(keys));
+    QCOMPARE(area.widget()->size(), size);
+    QCOMPARE(scrollValues(area), scroll);
 }
 
 void tst_QScaledArea::zoomKeepsPointUnderCursor_data()

@@ -193,10 +193,10 @@ void tst_MonitorKeyboard::tabSkipsParkedToolBar()
     layout->addWidget(before);
     layout->addWidget(wall);
     layout->addWidget(after);
-    // The pointer, where an earlier test left it, must not rest on a cell: the toolbars come in
-    // at once here.
+    // The pointer that an earlier test left over a cell would slide its toolbar in, once the
+    // hover delay passed on a loaded machine, and the button would take the Tab.
+    QCursor::setPos(QPoint(0, 0));
     window.move(100, 100);
-    QCursor::setPos(0, 0);
     QVERIFY(showActive(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+# SPDX-License-Identifier: BSD-3-Clause
+
+"""Checks what a screen reader hears from the library's widgets over the real accessibility bus.
+
+Runs the test client (tests/atspi) inside the session bus and X server that the caller provides
+(dbus-run-session, Xvfb), drives it with keys and walks its accessible tree and events with
+pyatspi. Exits 0 when every check passes, 1 when one fails, 77 when the bus cannot be started.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print("atspi walk: skipped, pyatspi is missing (%s)" % error)
+    sys.exit(77)
+
+SKIP = 77
+failures = []
+
+
+def check(condition, what):
+    print("%s: %s" % ("ok" if condition else "FAIL", what))
+    if not condition:
+        failures.append(what)
+
+
+def start_bus():
+    """The accessibility bus, started by asking the session bus for its address."""
+    result = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+         "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    return result.returncode == 0 and result.stdout.strip()
+
+
+def find_app(name, seconds=10):
+    end = time.time() + seconds
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+class Events:
+    TYPES = ["focus:", "object:property-change:accessible-description",
+             "object:state-changed:selected"]
+
+    def __init__(self):
+        self.seen = []
+        for kind in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.record, kind)
+
+    def record(self, event):
+        source = event.source
+        self.seen.append({
+            "type": event.type,
+            "description": source.description,
+            "role": source.getRoleName(),
+            "name": source.name,
+            "showing": source.getState().contains(pyatspi.STATE_SHOWING),
+            "object": source,
+        })
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        end = time.time() + seconds
+        while time.time() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+
+def reaches(obj, app):
+    for _ in range(64):
+        if obj is None:
+            return False
+        if obj == app:
+            return True
+        obj = obj.parent
+    return False
+
+
+def main(client_path):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Qt 5 connects to the accessibility bus only when the bus appears after it has started;
+    # started the other way round it registers with a connection not yet made. The client
+    # comes first.
+    client = subprocess.Popen([client_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              env=env, text=True)
+    try:
+        if client.stdout.readline().strip() != "ready":
+            print("FAIL: the client did not start")
+            return 1
+        if not start_bus():
+            print("atspi walk: skipped, the accessibility bus cannot be started")
+            return SKIP
+        app = find_app("lumoatspiclient")
+        check(app is not None, "the client is on the accessibility bus")
+        if app is None:
+            return 1
+        events = Events()
+
+        def act(command):
+            events.pump(0.2)
+            events.seen.clear()
+            client.stdin.write(command + "\n")
+            client.stdin.flush()
+            if client.stdout.readline().strip() != "done":
+                raise RuntimeError("the client did not answer " + command)
+            events.pump(0.5)
+            return [event for event in events.seen if event["type"] == "focus:"]
+
+        window = app.getChildAtIndex(0)
+        calendar = window.getChildAtIndex(0)
+        check(calendar.name == "2024 May", "the select calendar is named by its title, "
+              "not by the host (%r)" % calendar.name)
+        check(calendar.getRoleName() not in ("filler", "unknown"),
+              "the select calendar has a role (%s)" % calendar.getRoleName())
+
+        act("focus select_calendar")
+        focus = act("key select_calendar PgDown")
+        check(focus and all(event["showing"] for event in focus),
+              "PageDown sends focus events for the shown page only (%s)"
+              % [(event["name"], event["showing"]) for event in focus])
+        check(focus and focus[-1]["name"] == "15", "PageDown ends on the day")
+        check(calendar.name == "2024 Jun", "the calendar's name follows the page flip")
+        focus = act("key select_calendar Backspace")
+        check([event["name"] for event in focus] == ["June"] and focus[0]["showing"],
+              "Backspace announces the month page's current month (%s)"
+              % [event["name"] for event in focus])
+        focus = act("key select_calendar Return")
+        check([event["name"] for event in focus] == ["15"] and focus[0]["showing"],
+              "Enter announces the day page's current day (%s)"
+              % [event["name"] for event in focus])
+
+        focus = act("key point_field F4")
+        landed = focus[-1] if focus else None
+        check(landed is not None and landed["name"] != "",
+              "an opened popup's focus lands on a named object (%s)"
+              % ((landed["role"], landed["name"]) if landed else None,))
+        check(landed is not None and reaches(landed["object"], app),
+              "the focus in the popup leads up to the application")
+        field = window.getChildAtIndex(2)
+        listed = [field.getChildAtIndex(i) for i in range(field.childCount)]
+        popups = [child for child in listed
+                  if child is not None and child.getRoleName() in ("frame", "window")]
+        check(len(popups) == 1 and landed is not None and reaches(landed["object"], popups[0]),
+              "the open popup is reachable from the application's tree, under its field (%s)"
+              % [(child.getRoleName(), child.name) for child in listed if child is not None])
+        focus = act("key point_field Escape")
+        check(focus and focus[-1]["name"] == "point field",
+              "Escape gives the focus back to the field")
+
+        def described():
+            return [(event["name"], event["description"]) for event in events.seen
+                    if event["type"] == "object:property-change:accessible-description"]
+        def selected():
+            return [(event["role"], event["showing"]) for event in events.seen
+                    if event["type"] == "object:state-changed:selected"]
+        act("focus list")
+        act("key list Down")
+        check(selected() == [("list item", True)],
+              "a key that selects a list item sends its selection event (%s)" % selected())
+        act("key list PgDown")
+        check(("list", "Page 2 of 3") in described(),
+              "the list's description follows a page flip (%s)" % described())
+
+        act("key wall Return")
+        check(described() == [("Cell 1", "Enlarged")],
+              "the wall announces enlarging (%s)" % described())
+        act("key wall Return")
+        check(described() == [("Cell 1", "")], "the wall announces restoring (%s)" % described())
+    finally:
+        client.stdin.close()
+        client.wait(timeout=10)
+    if failures:
+        print("atspi walk: %d check(s) failed" % len(failures))
+        return 1
+    print("atspi walk: all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#ifndef QSELECTCALENDARWIDGETACCESSIBLE_P_H
+#define QSELECTCALENDARWIDGETACCESSIBLE_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the QLumoControl API. It may change without notice.
+//
+
+#include <QAccessibleWidget>
+
+class QSelectCalendarWidget;
+
+// The calendar as a named group: without a name from the host it is named by its title (the
+// month and year, the year, or the decade shown), so that a screen reader says where it is.
+class QSelectCalendarWidgetAccessible : public QAccessibleWidget
+{
+public:
+    explicit QSelectCalendarWidgetAccessible(QWidget *widget);
+
+    QString text(QAccessible::Text type) const override;
+
+    // Tells assistive technology where the focus is once a page is shown or the calendar
+    // takes the focus: on the shown page's current cell.
+    static void notifyPageShown(QSelectCalendarWidget *calendar);
+
+private:
+    QSelectCalendarWidget *calendar() const;
+};
+
+#endif // QSELECTCALENDARWIDGETACCESSIBLE_P_H
