@@ -40,6 +40,13 @@ packages=(
     doxygen
     # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
     qtbase5-doc-dev
+    # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
+    # serve RTSP from GStreamer's server through the system's Python.
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+    python3-gi python3-gst-1.0 gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+    # bench_video's Qt Multimedia peer (the benchmark is not run by the test script).
+    qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-libav
     # The accessibility bus walk: a session bus, the bus and its registry, and pyatspi.
     dbus at-spi2-core python3-pyatspi
 )

@@ -33,9 +33,10 @@ summaries=()
 # Tests that need a window system share one X server for the run.
 run_ctest() {
     local dir=$1 log
+    shift
     log="$dir/ctest.log"
     xvfb-run -a --server-args="-screen 0 1600x1200x24 -nolisten tcp" \
-        ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log"
     local status=${PIPESTATUS[0]}
     summaries+=("$(basename "$dir"): $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
     return "$status"
@@ -168,6 +169,34 @@ if [ "$qt6" = 1 ]; then
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 atspi walk" atspi_walk "$build_root/qt6"
 fi
 
+# The Video component's threads under ThreadSanitizer: a small build of the library, the component
+# and its two tests only. Qt and FFmpeg are not instrumented, so the sanitizer cannot see their
+# mutexes and reports races inside them; a report counts when the racing access is the
+# component's own code (scripts/tsan-own-races.awk).
+tsan_video() {
+    local dir="$build_root/tsan-video" flags="-fsanitize=thread -fno-omit-frame-pointer"
+    cmake -S "$root" -B "$dir" -DQLUMOCONTROL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_DOCS=OFF \
+        -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF \
+        "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$flags" >/dev/null &&
+        cmake --build "$dir" -j "$jobs" --target tst_qlumovideosource tst_qlumovideowall ||
+        return 1
+    rm -f "$dir"/tsan.*
+    TSAN_OPTIONS="halt_on_error=0 exitcode=0 log_path=$dir/tsan" \
+        run_ctest "$dir" -L video || return 1
+    if cat "$dir"/tsan.* 2>/dev/null | awk -f "$root/scripts/tsan-own-races.awk"; then
+        echo "no race in the video component's code"
+    else
+        echo "ThreadSanitizer found a race in the video component's code (reports above)"
+        return 1
+    fi
+}
+
+if [ -d "$build_root/normal/src/video" ]; then
+    step "video thread sanitizer" tsan_video
+fi
+
 if have_libfuzzer; then
     step "fuzz" fuzz_step
 else
@@ -183,15 +212,23 @@ install_package() {
     cmake --install "$1" --prefix "$stage" >/dev/null
 }
 
-# package_consumer <Qt major version> <consumer dir> [<prefix>]: builds and runs the
-# consumer project against the package for that Qt installed in the prefix (the scratch
-# prefix by default).
+# package_consumer <Qt major version> <consumer dir> [<prefix> [<video ON|OFF>]]: builds and
+# runs the consumer project against the package for that Qt installed in the prefix (the
+# scratch prefix by default), expecting the Video component as given (by default: as the
+# build of that Qt has it).
 package_consumer() {
-    local major=$1 consumer=$2 prefix=${3:-$stage} multiarch
+    local major=$1 consumer=$2 prefix=${3:-$stage} video=${4:-} multiarch
     multiarch=$(gcc -print-multiarch 2>/dev/null || true)
     rm -rf "$consumer"
+    # A build with the Video component installs it, and its consumer must find it.
+    if [ -z "$video" ]; then
+        local build_dir="$build_root/normal"
+        [ "$major" = 6 ] && build_dir="$build_root/qt6"
+        video=OFF
+        [ -d "$build_dir/src/video" ] && video=ON
+    fi
     cmake -S "$root/tests/package" -B "$consumer" -DQT_MAJOR_VERSION="$major" \
-        -DCMAKE_PREFIX_PATH="$prefix" >/dev/null &&
+        -DCMAKE_PREFIX_PATH="$prefix" -DQLUMOCONTROL_EXPECT_VIDEO="$video" >/dev/null &&
         cmake --build "$consumer" -j "$jobs" &&
         LD_LIBRARY_PATH="$prefix/lib:$prefix/lib/$multiarch:${LD_LIBRARY_PATH-}" \
             ctest --test-dir "$consumer" --output-on-failure 2>&1 | tee "$consumer/ctest.log"
@@ -212,18 +249,18 @@ disjoint_installs() {
     fi
 }
 
-# Every install rule names its component (Runtime, Development, Documentation, Translations),
-# so that CPack and the distribution packages split alike: together the components install
-# exactly what the whole install does.
+# Every install rule names its component (Runtime, Development, Documentation, Translations,
+# and Video for the optional video library), so that CPack and the distribution packages split
+# alike: together the components install exactly what the whole install does.
 install_components() {
     local dir=$1 whole="$build_root/components/whole" parts="$build_root/components/parts" c
     rm -rf "$build_root/components"
     cmake --install "$dir" --prefix "$whole" >/dev/null || return 1
-    for c in Runtime Development Documentation Translations; do
+    for c in Runtime Development Documentation Translations Video; do
         cmake --install "$dir" --prefix "$parts" --component "$c" >/dev/null || return 1
     done
     diff <(cd "$whole" && find . ! -type d | sort) <(cd "$parts" && find . ! -type d | sort) ||
-        { echo "installed files outside the four components (< whole, > parts)"; return 1; }
+        { echo "installed files outside the named components (< whole, > parts)"; return 1; }
 }
 
 qt5_installed=0
@@ -246,9 +283,9 @@ if [ "$qt6" = 1 ]; then
     debian_work="$build_root/debian"
     if step "debian packages" "$root/scripts/debian.sh" "$debian_work"; then
         step "debian package consumer" package_consumer 5 "$debian_work/consumer" \
-            "$debian_work/root/usr"
+            "$debian_work/root/usr" OFF
         step "qt6 debian package consumer" package_consumer 6 "$debian_work/consumer-qt6" \
-            "$debian_work/root/usr"
+            "$debian_work/root/usr" OFF
     fi
 fi
 

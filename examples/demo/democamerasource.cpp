@@ -23,7 +23,12 @@ int DemoCameraSource::number() const
 
 QString DemoCameraSource::name() const
 {
-    return QStringLiteral("Camera %1").arg(m_nNumber, 2, 10, QLatin1Char('0'));
+    return nameOf(m_nNumber);
+}
+
+QString DemoCameraSource::nameOf(int number)
+{
+    return QStringLiteral("Camera %1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 QSize DemoCameraSource::frameSize() const

@@ -18,6 +18,7 @@ public:
 
     int number() const;
     QString name() const;
+    static QString nameOf(int number);
     QSize frameSize() const;
 
     // The vehicle's box at the time \a msecs, in fractions of the frame (0..1).

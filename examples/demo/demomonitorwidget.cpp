@@ -4,10 +4,26 @@
 #include "demomonitorwidget.h"
 
 #include "democamerasurface.h"
+#ifdef QLUMOCONTROL_DEMO_VIDEO
+#include "demovideosurface.h"
+#endif
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+
+namespace {
+QStringList &videoUrls()
+{
+    static QStringList urls;
+    return urls;
+}
+} // namespace
+
+void DemoMonitorWidget::setVideoUrls(const QStringList &urls)
+{
+    videoUrls() = urls;
+}
 
 DemoMonitorWidget::DemoMonitorWidget(int number, QWidget *parent)
     : QMonitorWidget(parent), m_nNumber(number)
@@ -25,11 +41,19 @@ int DemoMonitorWidget::number() const
 
 QString DemoMonitorWidget::cameraName() const
 {
-    return m_pSurface->source().name();
+    return DemoCameraSource::nameOf(m_nNumber);
 }
 
 QWidget *DemoMonitorWidget::createDisplayWidget(QWidget *parent)
 {
+#ifdef QLUMOCONTROL_DEMO_VIDEO
+    const QStringList &urls = videoUrls();
+    if (!urls.isEmpty()) {
+        m_pVideo =
+            new DemoVideoSurface(cameraName(), urls.at((m_nNumber - 1) % urls.size()), parent);
+        return m_pVideo;
+    }
+#endif
     m_pSurface = new DemoCameraSurface(m_nNumber, parent);
     return m_pSurface;
 }
@@ -53,7 +77,12 @@ QWidget *DemoMonitorWidget::createToolBar(QWidget *parent)
     pause->setText(tr("Pause"));
     pause->setCheckable(true);
     layout->addWidget(pause);
-    connect(pause, &QToolButton::toggled, m_pSurface, &DemoCameraSurface::setPaused);
+    if (m_pSurface)
+        connect(pause, &QToolButton::toggled, m_pSurface, &DemoCameraSurface::setPaused);
+#ifdef QLUMOCONTROL_DEMO_VIDEO
+    if (m_pVideo)
+        connect(pause, &QToolButton::toggled, m_pVideo, &DemoVideoSurface::setPaused);
+#endif
 
     toolBar->resize(toolBar->sizeHint());
     return toolBar;

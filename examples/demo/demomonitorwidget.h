@@ -7,6 +7,7 @@
 #include <QMonitorWidget>
 
 class DemoCameraSurface;
+class DemoVideoSurface;
 
 // One monitor cell of the demo wall: the picture of a demo camera, letter-boxed at 16:9, and
 // a toolbar with the camera's name and a pause button that slides in on hover.
@@ -20,6 +21,10 @@ public:
     int number() const;
     QString cameraName() const;
 
+    // With the Video component, cells made after this call play these URLs (cell n the
+    // ((n - 1) mod count)-th) instead of the synthetic cameras; an empty list brings those back.
+    static void setVideoUrls(const QStringList &urls);
+
 protected:
     QWidget *createDisplayWidget(QWidget *parent) override;
     QWidget *createToolBar(QWidget *parent) override;
@@ -27,6 +32,7 @@ protected:
 private:
     int m_nNumber;
     DemoCameraSurface *m_pSurface = nullptr;
+    DemoVideoSurface *m_pVideo = nullptr;
 };
 
 #endif // DEMOMONITORWIDGET_H

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "demomonitorwidget.h"
 #include "demostylegallery.h"
 #include "demowindow.h"
 
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
@@ -38,7 +40,25 @@ int main(int argc, char *argv[])
     parser.addOption(language);
     parser.addOption(noTheme);
     parser.addOption(dark);
+#ifdef QLUMOCONTROL_DEMO_VIDEO
+    const QCommandLineOption rtsp(
+        QStringLiteral("rtsp"),
+        QStringLiteral("Play the stream at <url> in every cell of the monitor wall instead of the "
+                       "demo clips; give it more than once for several streams."),
+        QStringLiteral("url"));
+    parser.addOption(rtsp);
+#endif
     parser.process(app);
+
+#ifdef QLUMOCONTROL_DEMO_VIDEO
+    QStringList videoUrls = parser.values(rtsp);
+    if (videoUrls.isEmpty()) {
+        const QDir clips(QStringLiteral(QLUMOCONTROL_DEMO_CLIPS_DIR));
+        for (const QString &clip : clips.entryList({ QStringLiteral("*.mp4") }, QDir::Files))
+            videoUrls.append(clips.filePath(clip));
+    }
+    DemoMonitorWidget::setVideoUrls(videoUrls);
+#endif
 
     QTranslator qtTranslator;
     if (parser.isSet(language)) {

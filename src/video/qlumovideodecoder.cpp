@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "qlumovideodecoder_p.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+QLumoVideoDecoder::QLumoVideoDecoder()
+    : m_pFrame(av_frame_alloc()), m_pPacket(av_packet_alloc()) { }
+
+QLumoVideoDecoder::~QLumoVideoDecoder()
+{
+    sws_freeContext(m_pScaler);
+    sws_freeContext(m_pConverter);
+    av_frame_free(&m_pScaled);
+    avcodec_free_context(&m_pCodec);
+    avformat_close_input(&m_pFormat);
+    av_packet_free(&m_pPacket);
+    av_frame_free(&m_pFrame);
+}
+
+QString QLumoVideoDecoder::errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, int (*interrupt)(void *),
+                            void *opaque, QString *error)
+{
+    if (!m_pFrame || !m_pPacket)
+        return AVERROR(ENOMEM);
+    m_pFormat = avformat_alloc_context();
+    if (!m_pFormat)
+        return AVERROR(ENOMEM);
+    m_pFormat->interrupt_callback.callback = interrupt;
+    m_pFormat->interrupt_callback.opaque = opaque;
+
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "rtsp_transport", rtspOverUdp ? "udp" : "tcp", 0);
+    // A file path may contain a colon; "file:" keeps it from being read as a protocol.
+    QString input = url;
+    if (url.startsWith(QLatin1Char('/')))
+        input.prepend(QLatin1String("file:"));
+    // avformat_open_input frees the context when it fails.
+    int result = avformat_open_input(&m_pFormat, input.toUtf8().constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (result < 0) {
+        *error = errorText(result);
+        return result;
+    }
+    result = avformat_find_stream_info(m_pFormat, nullptr);
+    if (result < 0) {
+        *error = errorText(result);
+        return result;
+    }
+    const AVCodec *codec = nullptr;
+    m_nStream = av_find_best_stream(m_pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (m_nStream < 0) {
+        *error = m_nStream == AVERROR_DECODER_NOT_FOUND
+            ? QCoreApplication::translate("QLumoVideoSource", "no decoder for its video")
+            : QCoreApplication::translate("QLumoVideoSource", "no video stream");
+        return m_nStream;
+    }
+    m_pCodec = avcodec_alloc_context3(codec);
+    if (!m_pCodec)
+        return AVERROR(ENOMEM);
+    result = avcodec_parameters_to_context(m_pCodec, m_pFormat->streams[m_nStream]->codecpar);
+    if (result >= 0) {
+        // One thread per stream: a wall decodes many streams at once, and frame threads would
+        // add a frame of latency each.
+        m_pCodec->thread_count = 1;
+        result = avcodec_open2(m_pCodec, codec, nullptr);
+    }
+    if (result < 0)
+        *error = errorText(result);
+    return result;
+}
+
+bool QLumoVideoDecoder::isFinite() const
+{
+    return m_pFormat->duration != AV_NOPTS_VALUE && m_pFormat->duration > 0;
+}
+
+int QLumoVideoDecoder::decodeNext()
+{
+    for (;;) {
+        int result = avcodec_receive_frame(m_pCodec, m_pFrame);
+        if (result != AVERROR(EAGAIN))
+            return result;
+        result = av_read_frame(m_pFormat, m_pPacket);
+        if (result == AVERROR_EOF) {
+            if (m_bDraining)
+                return AVERROR_EOF;
+            // Flush the pictures the decoder still holds.
+            m_bDraining = true;
+            avcodec_send_packet(m_pCodec, nullptr);
+            continue;
+        }
+        if (result < 0)
+            return result;
+        if (m_pPacket->stream_index == m_nStream)
+            avcodec_send_packet(m_pCodec, m_pPacket);
+        av_packet_unref(m_pPacket);
+    }
+}
+
+double QLumoVideoDecoder::frameSeconds() const
+{
+    if (m_pFrame->best_effort_timestamp == AV_NOPTS_VALUE)
+        return -1;
+    return double(m_pFrame->best_effort_timestamp) *
+        av_q2d(m_pFormat->streams[m_nStream]->time_base);
+}
+
+int QLumoVideoDecoder::rewind()
+{
+    const int result = av_seek_frame(m_pFormat, m_nStream, 0, AVSEEK_FLAG_BACKWARD);
+    if (result >= 0) {
+        avcodec_flush_buffers(m_pCodec);
+        m_bDraining = false;
+    }
+    return result;
+}
+
+QImage QLumoVideoDecoder::convert(const QSize &size)
+{
+    const int width = size.isValid() ? size.width() : m_pFrame->width;
+    const int height = size.isValid() ? size.height() : m_pFrame->height;
+    // A cell is mostly far smaller than the picture. The scaler's cost grows with the lines it
+    // reads, so it is given every step-th line only (each plane's line size times step), as
+    // many as the cell has or more, and scales the rest of the way itself.
+    const int step = std::max(1, m_pFrame->height / std::max(1, height));
+    const int sourceHeight = m_pFrame->height / step;
+    int strides[AV_NUM_DATA_POINTERS] = {};
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
+        strides[plane] = m_pFrame->linesize[plane] * step;
+    // Scaling stays in the picture's own format, where the scaler's planar paths are fast; the
+    // colour conversion then runs unscaled at the cell's size. That conversion has its fast
+    // path for widths in multiples of 16 only, so it converts a few columns more, from the
+    // padding of the scaled picture into the padding of the image's lines.
+    const AVPixelFormat format = AVPixelFormat(m_pFrame->format);
+    const int paddedWidth = (width + 15) & ~15;
+    m_pScaler = sws_getCachedContext(m_pScaler, m_pFrame->width, sourceHeight, format, width,
+                                     height, format, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    m_pConverter =
+        sws_getCachedContext(m_pConverter, paddedWidth, height, format, paddedWidth, height,
+                             AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!m_pScaler || !m_pConverter || !scaledFrame(paddedWidth, height, format))
+        return QImage();
+    sws_scale(m_pScaler, m_pFrame->data, strides, 0, sourceHeight, m_pScaled->data,
+              m_pScaled->linesize);
+    auto *lines = new QImage(paddedWidth, height, QImage::Format_RGB32);
+    if (lines->isNull()) {
+        delete lines;
+        return QImage();
+    }
+    uint8_t *planes[4] = { lines->bits(), nullptr, nullptr, nullptr };
+    const int imageStrides[4] = { int(lines->bytesPerLine()), 0, 0, 0 };
+    sws_scale(m_pConverter, m_pScaled->data, m_pScaled->linesize, 0, height, planes, imageStrides);
+    // The image shows the cell's width of the padded lines and frees them with its last copy.
+    return QImage(
+        lines->bits(), width, height, lines->bytesPerLine(), QImage::Format_RGB32,
+        [](void *image) { delete static_cast<QImage *>(image); }, lines);
+}
+
+bool QLumoVideoDecoder::scaledFrame(int width, int height, AVPixelFormat format)
+{
+    if (m_pScaled && m_pScaled->width == width && m_pScaled->height == height &&
+        m_pScaled->format == format)
+        return true;
+    av_frame_free(&m_pScaled);
+    m_pScaled = av_frame_alloc();
+    if (!m_pScaled)
+        return false;
+    m_pScaled->width = width;
+    m_pScaled->height = height;
+    m_pScaled->format = format;
+    if (av_frame_get_buffer(m_pScaled, 0) < 0) {
+        av_frame_free(&m_pScaled);
+        return false;
+    }
+    // The padding columns are converted too: they hold black, not whatever memory held.
+    ptrdiff_t linesizes[4] = {};
+    for (int plane = 0; plane < 4; ++plane)
+        linesizes[plane] = m_pScaled->linesize[plane];
+    av_image_fill_black(m_pScaled->data, linesizes, format, AVCOL_RANGE_MPEG, width, height);
+    return true;
+}

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The QLumoControl Authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#ifndef VIDEOFIXTURES_H
+#define VIDEOFIXTURES_H
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// Clips made with ffmpeg's test sources when the test starts, so that no video is committed:
+// a 2-second, 50-frame H.264 recording, and two damaged copies of it.
+class VideoClips
+{
+public:
+    static constexpr int clipFrames = 50;
+
+    bool generate()
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral(LUMO_FFMPEG),
+                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("testsrc=size=320x180:rate=25"), QStringLiteral("-frames:v"),
+                       QString::number(clipFrames), QStringLiteral("-c:v"),
+                       QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                       QStringLiteral("yuv420p"), clip() });
+        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+            return false;
+        QFile source(clip());
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.readAll();
+        // The recorder stopped half-way: the index, which the muxer writes last, is missing.
+        QByteArray damaged = bytes.left(bytes.size() / 2);
+        if (!write(truncated(), damaged))
+            return false;
+        // The header is overwritten with garbage.
+        damaged = bytes;
+        damaged.replace(0, 4096, QByteArray(4096, '\xab'));
+        return write(corrupted(), damaged);
+    }
+
+    QString clip() const { return m_dir.filePath(QStringLiteral("clip.mp4")); }
+    QString truncated() const { return m_dir.filePath(QStringLiteral("truncated.mp4")); }
+    QString corrupted() const { return m_dir.filePath(QStringLiteral("corrupted.mp4")); }
+    QString missing() const { return m_dir.filePath(QStringLiteral("missing.mp4")); }
+
+private:
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// The loopback RTSP server of tests/video/rtspserver.py, started and stopped by the test.
+class RtspServer
+{
+public:
+    ~RtspServer() { stop(); }
+
+    // Starts it on the port (0: any free one); returns false if it does not come up.
+    bool start(quint16 port = 0)
+    {
+        m_process.setProgram(QStringLiteral(LUMO_GST_PYTHON));
+        m_process.setArguments({ QStringLiteral(LUMO_RTSP_SERVER), QString::number(port) });
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && timer.elapsed() < 20000)
+            m_process.waitForReadyRead(1000);
+        m_nPort = quint16(m_process.readLine().trimmed().toUInt());
+        return m_nPort != 0;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        resume();
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    // Freezes it: connections stay open, but nothing comes through them.
+    void pause() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_process.processId()), SIGCONT); }
+
+    quint16 port() const { return m_nPort; }
+    QString url(const QString &credentials = QString()) const
+    {
+        const QString userInfo = credentials.isEmpty() ? QString() : credentials + QLatin1Char('@');
+        return QStringLiteral("rtsp://") + userInfo +
+            QStringLiteral("127.0.0.1:%1/live").arg(m_nPort);
+    }
+
+private:
+    QProcess m_process;
+    quint16 m_nPort = 0;
+};
+
+#endif // VIDEOFIXTURES_H
