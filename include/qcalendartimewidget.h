@@ -26,6 +26,10 @@ class QSelectCalendarWidget;
     replace the calendar through createSelectCalendarWidget() when constructed with
     init = false.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qcalendartimewidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QCalendarTimeWidget : public QWidget
@@ -144,6 +148,10 @@ private:
     QSelectCalendarWidget *m_pSelectCalendarWidget;
     QDateTimeEdit *m_pDateTimeEdit;
     int m_nEditMode;
+    // The value the host set, kept while the edit shows its wall time: Qt 5's QDateTimeEdit
+    // keeps only the wall time, and in the hour that runs twice as the clocks go back it may
+    // hand back the other pass of the time it was given.
+    QDateTime m_dateTimeSet;
 };
 
 #endif // QCALENDARTIMEWIDGET_H

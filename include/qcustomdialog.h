@@ -22,6 +22,10 @@
     applies nothing by itself, subclasses read m_strCustomStyleSheet when they build their
     content.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qcustomdialog.cpp example
 */
 class QLUMOCONTROL_EXPORT QCustomDialog : public QDialog

@@ -30,6 +30,10 @@ class QDateTimePointPopup;
     at the ends of its range (December, the month's last day, 23 hours, 59 minutes) and the
     date-time limits, and carries into no other; in week mode the value moves by seven days.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qdatetimepointedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox

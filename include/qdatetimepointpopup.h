@@ -24,6 +24,10 @@ class QCalendarTimeWidget;
 
     Escape closes the popup and puts back the value it had when it opened.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qdatetimepointpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup

@@ -25,6 +25,10 @@ class QDateTimeSectionPopup;
 
     As QComboBox does, the field opens its popup on F4, Alt+Down and Space.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qdatetimesectionedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox

@@ -24,6 +24,10 @@ class QLabel;
 
     Escape closes the popup and puts back the range it had when it opened.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qdatetimesectionpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup

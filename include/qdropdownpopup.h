@@ -24,6 +24,10 @@ class QShowEvent;
     popup and keeps what was picked; Escape closes it and first calls revertValue(), so that a
     subclass whose content changes its value live can put back the value it had on opening.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qdropdownpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup

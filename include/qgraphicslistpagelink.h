@@ -23,6 +23,8 @@ class QPageNumberBar;
     page (items per page 0, as before the list is first laid out), the bar shows no records and
     no page. Neither class knows of the other; the link stops when either is destroyed.
 
+    It lives on the GUI thread with the list and the bar it links.
+
     \snippet docs/snippets/qgraphicslistpagelink.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListPageLink : public QObject

@@ -47,6 +47,11 @@ class QGraphicsProxyWidget;
     the view when there is none on the page. Assistive technology sees a list of the current
     page's items, each named by its AccessibleNameDataKey data, else by its tool tip.
 
+    It lives on the GUI thread, as every widget does, with its scene and items; a worker thread
+    that prepares items hands them over through a queued call (a signal connected with
+    Qt::QueuedConnection, or QMetaObject::invokeMethod() with Qt::QueuedConnection), and the
+    items are added on the GUI thread.
+
     \snippet docs/snippets/qgraphicslistview.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView

@@ -31,6 +31,9 @@ class QGraphicsObject;
     deleted item's address from the old one, the scene marks its current item in the item's
     custom data under the key INT_MIN, which hosts leave to it.
 
+    It lives on the GUI thread with its view and items; a worker thread reaches it through
+    queued calls only, and items are added and removed on the GUI thread.
+
     \snippet docs/snippets/qgraphicsselectscene.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsSelectScene : public QGraphicsScene

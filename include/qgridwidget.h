@@ -34,6 +34,10 @@ class QPainter;
     The grid marks its current cell with a focus frame while it, or the parent that takes its
     keys, has the focus; assistive technology sees it as a table of its cells.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qgridwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QGridWidget : public QWidget

@@ -22,6 +22,12 @@ class QPainter;
     its own (a moving marker, a clock) stays current between frames. Without an image the
     widget paints nothing, not even a background.
 
+    It lives on the GUI thread, as every widget does. A decoding thread hands it each frame by
+    name, queued: QMetaObject::invokeMethod(widget, "setSourceImage", Qt::QueuedConnection,
+    Q_ARG(QImage, frame)). The frame is shown from the GUI thread's next event-loop pass on;
+    QImage is implicitly shared, with a thread-safe count, so the hand-over copies no pixels and
+    the worker may go on writing into its own copy (which then detaches).
+
     \snippet docs/snippets/qimagedrawwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QImageDrawWidget : public QWidget
@@ -42,9 +48,10 @@ public:
         Shows \a image, stretched over the whole widget without keeping its aspect ratio, and
         repaints. The widget keeps a shallow copy; the caller keeps its own. A null image makes the
         widget paint nothing, not even the overlay, and stops the repaint timer; a non-null one
-        starts it when real refresh is on.
+        starts it when real refresh is on. Invocable by name, so that a worker thread hands a frame
+        over with a queued QMetaObject::invokeMethod() (see the class description).
     */
-    void setSourceImage(const QImage &image);
+    Q_INVOKABLE void setSourceImage(const QImage &image);
     /*!
         Returns the image shown (a shallow copy), or a null image.
     */

@@ -25,8 +25,10 @@ public:
         Installs the library's catalogue for \a locale, by default the application's locale
         (QLocale()), on the application, and removes the one an earlier call installed. The
         catalogue is found by the locale's UI languages, as QTranslator::load() finds it
-        (zh_CN, en_US and en_GB find theirs). Returns true when a catalogue was installed and
-        false when the library has none for the locale (the source texts then show) or there is
+        (zh_CN, en_US and en_GB find theirs); failing that, the first UI language whose language
+        and script a catalogue is written in picks that one (zh_SG and zh_Hans_HK find the
+        Simplified Chinese catalogue, zh_TW finds none). Returns true when a catalogue was installed
+       and false when the library has none for the locale (the source texts then show) or there is
         no QCoreApplication. The translator is owned by the application object.
     */
     static bool install(const QLocale &locale = QLocale());

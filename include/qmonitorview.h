@@ -10,12 +10,14 @@
 #include <QColor>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 
 #include <initializer_list>
 
+class QDrag;
 class QGridLayout;
 class QPainter;
 
@@ -37,6 +39,11 @@ class QPainter;
     right-to-left, and Left and Right with them), and Enter or Return toggles the current cell alone
    as a double-click does. While the wall has the focus its outer border is drawn in the palette's
     highlight colour. Assistive technology sees a grouping of the visible cells.
+
+    It lives on the GUI thread, as every widget does, with its cells; a worker thread reaches
+    it and them through queued calls only (a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection), and hands a cell its frames as
+    QMonitorWidget describes.
 
     \snippet docs/snippets/qmonitorview.cpp example
 */
@@ -114,7 +121,9 @@ public:
     explicit QMonitorView(QWidget *parent = nullptr);
     /*!
         Destroys the view together with its layout and every pooled cell widget, which are its
-        children.
+        children. A drag of one of its cells that is still running (the host deleted the view
+        from inside the drag's event loop, with deleteLater() for instance) is cancelled, so the
+        drag's loop returns and drops nothing.
     */
     ~QMonitorView() override;
 
@@ -166,9 +175,10 @@ public:
     /*!
         Sets the gap between neighbouring cells and between the cells and the view's edges to
         \a width pixels; the default is 1. The grid lines and the current cell's frame stay 1 pixel
-        wide, drawn in the middle of the gaps. The cells move at once; no extra repaint is
-        requested. Negative values are not rejected and are passed to the layout as they are.
-        Before init() the width is only stored and applied when the layout is built.
+        wide, drawn in the middle of the gaps. The cells move at the layout's next pass, which Qt
+        runs once control returns to the event loop; no extra repaint is requested. Negative values
+       are not rejected and are passed to the layout as they are. Before init() the width is only
+       stored and applied when the layout is built.
     */
     void setBorderWidth(int width);
     /*!
@@ -232,7 +242,9 @@ public:
         pool larger than this one, an unknown grid mode, rectangles that
         setWidgetGridRects() refuses (none, more rectangles than cells, a cell that starts at
         a negative row or column or beyond row or column 1023, or whose last row or column,
-        QRect::bottom() or QRect::right(), lies outside -1024 to 1023), or a current cell
+        QRect::bottom() or QRect::right(), lies outside -1024 to 1023), a rectangle that is
+        empty or runs backwards (QRect::isEmpty(): zero or negative width or height, which the
+        setter passes to QGridLayout as a span to the grid's far edge), or a current cell
         outside the saved layout. Cells are never created or destroyed.
 
         A state saved from a smaller pool fits: its cells take the first positions of the
@@ -247,7 +259,9 @@ public:
         state shows that cell alone, as a double-click does, without a signal. When the
         current cell stays the same, nothing is emitted. Like every layout change, the restore
         hides the cells shown before and shows those of the restored arrangement, so they
-        receive hide and show events.
+        receive hide and show events. A listener of those signals may delete the wall or restore
+        another state: the steps still to come are then dropped, so the state restored last
+        stands, and the call returns true without touching the deleted wall.
 
         Returns false before init().
 
@@ -290,7 +304,7 @@ protected:
         With the left button held and moved by at least QApplication::startDragDistance() pixels
         (Manhattan length) from a press on a cell, starts a move drag of that cell with an empty
         QMimeData. The drag runs a nested event loop until it is dropped or cancelled. A press in a
-        gap or margin starts no drag.
+        gap or margin starts no drag, nor does a press on a cell that is no longer shown.
     */
     void mouseMoveEvent(QMouseEvent *event) override;
     /*!
@@ -323,8 +337,11 @@ protected:
     /*!
         Swaps the dragged cell with the visible cell it is dropped on: the two widgets trade their
         places in widgets() and in the layout, sizes included, and the current widget stays current
-        (no signal). A drop in a gap, in the margin, on the dragged cell itself or of a foreign
-        drag changes nothing and is not accepted.
+        (no signal). The dragged cell is the one the left button went down on: when the host
+        changes the arrangement during the drag (restoreState(), setWidgetGridMode()), that cell
+        stays the drag's source if it is still shown, and the drop changes nothing if it is not.
+        A drop in a gap, in the margin, on the dragged cell itself or of a foreign drag changes
+        nothing and is not accepted.
     */
     void dropEvent(QDropEvent *event) override;
 
@@ -365,6 +382,13 @@ private:
     QWidget *m_pCurrentWidget;
     QList<QWidget *> m_listVisibleWidgets;
     QPoint m_pointPress;
+    // The cell the left button went down on: the source of the drag, wherever it is shown when
+    // the drop comes.
+    QPointer<QWidget> m_pPressedWidget;
+    // The drag the wall runs, while its exec() runs.
+    QPointer<QDrag> m_pDrag;
+    // Counts the restores begun, so that one begun from a signal of another ends the outer one.
+    quint32 m_nRestores = 0;
     // The pool in the order the factory made it: how a saved state names its cells.
     QList<QWidget *> m_listCreatedWidgets;
 };

@@ -24,6 +24,12 @@
     presses, moves and double-clicks pass on to the parent, so a QMonitorView hosting the
     widget sees clicks, drags and double-clicks on the whole cell.
 
+    It lives on the GUI thread, as every widget does. A worker that learns a stream's frame size
+    hands it over by name, queued: QMetaObject::invokeMethod(cell, "setDisplaySize",
+    Qt::QueuedConnection, Q_ARG(QSize, size)). Frames go to the display widget: a native
+    surface that the host's video sink draws into, or a widget (a QImageDrawWidget, say) fed by
+    queued calls in the same way.
+
     \snippet docs/snippets/qmonitorwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonitorWidget : public QWidget
@@ -52,9 +58,10 @@ public:
         pixel) on both sides. Only the ratio of \a size counts, so QSize(16, 9) letter-boxes at
         16:9; a 400 x 400 cell then shows the display at (0, 87, 400, 225). A size with a zero
         width or height, the default, makes the display fill the cell. Before init() the size is
-        only stored.
+        only stored. Invocable by name, so that a worker thread hands it over with a queued
+        QMetaObject::invokeMethod() (see the class description).
     */
-    void setDisplaySize(QSize size);
+    Q_INVOKABLE void setDisplaySize(QSize size);
     /*!
         Sets how long, in milliseconds, the mouse must rest over the cell before the toolbar slides
         in; the default is 800. Zero or less shows it as soon as the mouse enters. Applies from the

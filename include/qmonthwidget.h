@@ -18,6 +18,10 @@
     cannot be clicked. A host selects with setSelectedMonth(), reads selectedMonth() and is told
     by monthChanged() whenever the selected cell moves to another month.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qmonthwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonthWidget : public QGridWidget

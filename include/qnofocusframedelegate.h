@@ -18,6 +18,8 @@
     QAbstractItemView::setItemDelegate() or its per-row and per-column
     relatives.
 
+    Like the views it paints for, it lives on the GUI thread.
+
     \snippet docs/snippets/qnofocusframedelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate

@@ -17,6 +17,8 @@
     installs it with QAbstractItemView::setItemDelegate() or its per-row
     and per-column relatives.
 
+    Like the views it paints for, it lives on the GUI thread.
+
     \snippet docs/snippets/qnofocusframestyleddelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelegate

@@ -30,6 +30,10 @@ class QPageNumberBarPrivate;
     page", "Previous page", "Next page" and "Last page" and the field "Page
     number", unless a subclass has named them already.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qpagenumberbar.cpp example
 */
 class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget

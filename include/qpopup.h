@@ -22,6 +22,10 @@
     the palette's window colour unless a style sheet draws a background for it: without a host
     theme the popup is opaque, also on X11 without a compositor.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QPopup : public QWidget

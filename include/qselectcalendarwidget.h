@@ -37,6 +37,10 @@ class QYearWidget;
     names for style sheets. In right-to-left the title bar and the day page mirror, and Left and
     Right on the day page move the selection the way the arrow points.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qselectcalendarwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget

@@ -19,6 +19,10 @@
     yearChanged() whenever the selected year changes. Limits beyond the years an int page can
     hold (about two billion either way) are clamped to them.
 
+    It lives on the GUI thread, as every widget does, and is called from there only; a worker
+    thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
+    QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
     \snippet docs/snippets/qyearwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QYearWidget : public QGridWidget

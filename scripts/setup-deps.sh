@@ -40,6 +40,8 @@ packages=(
     doxygen
     # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
     qtbase5-doc-dev
+    # The date and zone sweep: libfaketime, and the zone database for its TZ values.
+    faketime tzdata
     # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
     # serve RTSP from GStreamer's server through the system's Python.
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg

@@ -10,7 +10,9 @@
 # consumer, and the Debian packages of both, built, checked with lintian and
 # tried by the consumers. Each build runs the model checks a second time with a seed taken
 # from the commit, and where clang's libFuzzer is at hand a short fuzzing run
-# follows, seeded the same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). Exits
+# follows, seeded the same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). The
+# normal and Qt 6 builds also run scripts/date-sweep.sh: the offscreen suite under
+# libfaketime at other instants and the date tests in other time zones. Exits
 # non-zero if any step fails.
 set -uo pipefail
 
@@ -153,6 +155,9 @@ step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal tests" run_ctest "$build_root/normal"
 [[ " ${failures[*]-} " == *" normal build "* ]] ||
     step "normal model checks, commit seed" seeded_model_checks "$build_root/normal"
+# The offscreen suite at other instants and the date tests in other zones (scripts/date-sweep.sh).
+[[ " ${failures[*]-} " == *" normal build "* ]] ||
+    step "normal date and zone sweep" "$root/scripts/date-sweep.sh" "$build_root/normal" "$jobs"
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal atspi walk" atspi_walk "$build_root/normal"
 
 step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
@@ -166,6 +171,8 @@ step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
 if [ "$qt6" = 1 ]; then
     step "qt6 build" build "$build_root/qt6" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQT_MAJOR_VERSION=6
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 tests" run_ctest "$build_root/qt6"
+    [[ " ${failures[*]-} " == *" qt6 build "* ]] ||
+        step "qt6 date and zone sweep" "$root/scripts/date-sweep.sh" "$build_root/qt6" "$jobs"
     [[ " ${failures[*]-} " == *" qt6 build "* ]] || step "qt6 atspi walk" atspi_walk "$build_root/qt6"
 fi
 

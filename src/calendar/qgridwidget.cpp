@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 #include <cmath>
@@ -105,9 +106,10 @@ void QGridWidget::setCurrentCell(int row, int column)
         return;
     m_nCurrentRow = row;
     m_nCurrentColumn = column;
-    Q_EMIT selectionChanged();
     QGridWidgetAccessible::notifyCurrentCell(this);
     update();
+    // Last: a listener may delete the grid.
+    Q_EMIT selectionChanged();
 }
 
 void QGridWidget::activateCurrentCell()
@@ -240,13 +242,16 @@ void QGridWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_bPressed || event->button() != Qt::LeftButton)
         return;
+    m_bPressed = false;
     const int row = rowAt(QLumoEventPos::localPos(event).y());
     const int column = columnAt(QLumoEventPos::localPos(event).x());
-    if (isGridVaild(row, column)) {
-        setCurrentCell(row, column);
+    if (!isGridVaild(row, column))
+        return;
+    // A listener of the new selection may delete the grid: then there is no click to report.
+    const QPointer<QGridWidget> alive(this);
+    setCurrentCell(row, column);
+    if (alive)
         Q_EMIT clicked(row, column);
-    }
-    m_bPressed = false;
 }
 
 void QGridWidget::keyPressEvent(QKeyEvent *event)

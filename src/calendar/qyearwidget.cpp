@@ -6,6 +6,7 @@
 #include "application/qlumotheme_p.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <limits>
 
@@ -53,9 +54,12 @@ void QYearWidget::setSelectedYear(int year)
     currentCell(row, column);
     if (oldYear == year) {
         // The year stays, only its cell may move to the new page: no yearChanged.
+        // Another listener of the cell's move may delete the page.
+        const QPointer<QYearWidget> alive(this);
         disconnect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
         setCurrentCell(cell / ColumnCount, cell % ColumnCount);
-        connect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
+        if (alive)
+            connect(this, &QGridWidget::selectionChanged, this, &QYearWidget::yearChanged);
     } else if (index(row, column) == cell) {
         // The grid does not report an unchanged cell, though it now holds another year.
         Q_EMIT yearChanged();

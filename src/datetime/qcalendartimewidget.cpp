@@ -3,6 +3,7 @@
 
 #include "qcalendartimewidget.h"
 
+#include "datetime/qdatetimefield_p.h"
 #include "qlumostylebackground_p.h"
 #include "qselectcalendarwidget.h"
 
@@ -62,7 +63,7 @@ int QCalendarTimeWidget::editMode() const
 
 void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
 {
-    if (dateTime == m_pDateTimeEdit->dateTime())
+    if (dateTime == this->dateTime())
         return;
     // Out of range is ignored rather than clamped to the nearer limit.
     if (dateTime < m_pDateTimeEdit->minimumDateTime() ||
@@ -70,12 +71,17 @@ void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
         return;
     // A new day reaches the edit through the calendar first, with the edit's old time of day.
     m_pSelectCalendarWidget->setSelectedDate(dateTime.date());
+    m_dateTimeSet = dateTime;
     m_pDateTimeEdit->setDateTime(dateTime);
 }
 
 QDateTime QCalendarTimeWidget::dateTime()
 {
-    return m_pDateTimeEdit->dateTime();
+    const QDateTime shown = m_pDateTimeEdit->dateTime();
+    const QDateTime set = m_dateTimeSet.toLocalTime();
+    if (set.isValid() && set.date() == shown.date() && set.time() == shown.time())
+        return m_dateTimeSet;
+    return shown;
 }
 
 void QCalendarTimeWidget::setMinimumDateTime(const QDateTime &dateTime)
@@ -151,7 +157,8 @@ void QCalendarTimeWidget::changeDateTimeEditByCalendar()
     const QDate date = m_pSelectCalendarWidget->selectedDate();
     if (m_pDateTimeEdit->date() == date)
         return;
-    m_pDateTimeEdit->setDateTime(QDateTime(date, m_pDateTimeEdit->time()));
+    // A time of day that the new day skips (daylight saving starts) is taken past the gap.
+    m_pDateTimeEdit->setDateTime(QDateTimeField::localDateTime(date, m_pDateTimeEdit->time(), 1));
 }
 
 void QCalendarTimeWidget::changeCalendarByDateTimeEdit()

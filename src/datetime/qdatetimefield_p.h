@@ -12,9 +12,11 @@
 // implementations and may change without notice.
 //
 
+#include <QDateTime>
 #include <QObject>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTimeZone>
 
 #include <array>
 
@@ -41,6 +43,25 @@ template<typename Value>
 QString rangeText(const Value &first, const Value &last, const QString &format)
 {
     return QStringLiteral("%1 - %2").arg(first.toString(format), last.toString(format));
+}
+
+// The local date-time of `date` at `time`. A time that the clocks skip (the hour lost when
+// daylight saving starts) is no QDateTime at all: it is taken across the gap in the direction of
+// the step that led into it, as QDateTimeEdit steps (01:30 + 1 h is 03:30, 03:30 - 1 h is
+// 01:30), `direction` > 0 forwards.
+inline QDateTime localDateTime(const QDate &date, const QTime &time, int direction)
+{
+    const QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    // The wall time read as UTC, less the offset on one side of the gap: the offset before it
+    // lands as far past the gap's end, the offset after it as far before its start. No zone
+    // changes its offset twice within half a day.
+    const qint64 wall = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
+    const qint64 halfDay = 12 * 3600 * 1000;
+    const qint64 side = direction > 0 ? wall - halfDay : wall + halfDay;
+    const int offset = QDateTime::fromMSecsSinceEpoch(side).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(wall - qint64(offset) * 1000);
 }
 
 // Stores `now` in `last`; true when that changed it.

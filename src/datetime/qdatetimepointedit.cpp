@@ -36,23 +36,28 @@ QDateTime steppedDateTime(const QDateTime &dateTime, int mode, int step)
     };
     switch (mode) {
     case YearEditMode:
-        return dateTime.addYears(step);
+        return QDateTimeField::localDateTime(date.addYears(step), time, step);
     case MonthEditMode: {
         const int month = bounded(date.month(), 1, 12);
         const QDate first(date.year(), month, 1);
-        return QDateTime(QDate(date.year(), month, qMin(date.day(), first.daysInMonth())), time);
+        return QDateTimeField::localDateTime(
+            QDate(date.year(), month, qMin(date.day(), first.daysInMonth())), time, step);
     }
     case WeekEditMode:
-        return dateTime.addDays(7 * step);
+        return QDateTimeField::localDateTime(date.addDays(7 * step), time, step);
     case DayEditMode:
-        return QDateTime(
-            QDate(date.year(), date.month(), bounded(date.day(), 1, date.daysInMonth())), time);
+        return QDateTimeField::localDateTime(
+            QDate(date.year(), date.month(), bounded(date.day(), 1, date.daysInMonth())), time,
+            step);
     case HourEditMode:
-        return QDateTime(date, QTime(bounded(time.hour(), 0, 23), time.minute(), time.second()));
+        return QDateTimeField::localDateTime(
+            date, QTime(bounded(time.hour(), 0, 23), time.minute(), time.second()), step);
     case MinuteEditMode:
-        return QDateTime(date, QTime(time.hour(), bounded(time.minute(), 0, 59), time.second()));
+        return QDateTimeField::localDateTime(
+            date, QTime(time.hour(), bounded(time.minute(), 0, 59), time.second()), step);
     default:
-        return QDateTime(date, QTime(time.hour(), time.minute(), bounded(time.second(), 0, 59)));
+        return QDateTimeField::localDateTime(
+            date, QTime(time.hour(), time.minute(), bounded(time.second(), 0, 59)), step);
     }
 }
 

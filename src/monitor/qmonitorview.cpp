@@ -243,7 +243,17 @@ QMonitorView::QMonitorView(QWidget *parent)
     QMonitorViewAccessible::watchView(this);
 }
 
-QMonitorView::~QMonitorView() = default;
+QMonitorView::~QMonitorView()
+{
+    // A host may delete the wall while the user drags one of its cells (a deleteLater() runs in
+    // the drag's own event loop): the drag, the wall's child, would die inside its exec() and
+    // its loop would go on reading it. It leaves the wall, Qt deletes it once exec() returns,
+    // and the cancel makes it return.
+    if (m_pDrag) {
+        m_pDrag->setParent(nullptr);
+        QDrag::cancel();
+    }
+}
 
 void QMonitorView::init(int count)
 {
@@ -368,8 +378,10 @@ QSize QMonitorView::minimumSizeHint() const
 
 void QMonitorView::showGridWidgets(QList<QRect> rects)
 {
-    placeGridWidgets(rects);
+    // The repaint is asked for first: placing the cells may end in a listener that deletes the
+    // wall.
     update();
+    placeGridWidgets(rects);
 }
 
 void QMonitorView::placeGridWidgets(const QList<QRect> &rects)
@@ -390,6 +402,7 @@ void QMonitorView::placeGridWidgets(const QList<QRect> &rects)
     // Hit testing and painting read the cells' geometries, so they must be final now.
     m_pGridLayout->setGeometry(rect());
     updateGeometry();
+    // Last: a listener may delete the wall.
     if (!m_listVisibleWidgets.contains(m_pCurrentWidget))
         setCurrentWidget(m_listVisibleWidgets.first());
 }
@@ -501,8 +514,10 @@ QRegion QMonitorView::aroundCells(std::initializer_list<const QWidget *> cells) 
 
 void QMonitorView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pointPress = event->pos();
+        m_pPressedWidget = widget(m_pointPress);
+    }
     setCurrentWidget(widget(event->pos()));
 }
 
@@ -512,11 +527,15 @@ void QMonitorView::mouseMoveEvent(QMouseEvent *event)
         return;
     if ((event->pos() - m_pointPress).manhattanLength() < QApplication::startDragDistance())
         return;
-    if (!widget(m_pointPress))
+    if (!m_pPressedWidget || !m_listVisibleWidgets.contains(m_pPressedWidget))
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(new QMimeData);
+    m_pDrag = drag;
+    const QPointer<QMonitorView> alive(this);
     drag->exec(Qt::MoveAction);
+    if (alive)
+        m_pDrag = nullptr;
 }
 
 void QMonitorView::mouseDoubleClickEvent(QMouseEvent *)
@@ -622,9 +641,11 @@ void QMonitorView::dropEvent(QDropEvent *event)
 {
     if (event->source() != this || event->proposedAction() != Qt::MoveAction)
         return;
-    QWidget *from = widget(m_pointPress);
+    // The pressed cell, not the cell now under the press point: the host may have changed the
+    // arrangement during the drag. A cell no longer shown has nowhere to go.
+    QWidget *from = m_pPressedWidget;
     QWidget *to = widget(QLumoEventPos::pos(event));
-    if (!from || !to || from == to)
+    if (!from || !to || from == to || !m_listVisibleWidgets.contains(from))
         return;
     exchangeWidgets(from, to);
     event->acceptProposedAction();
@@ -709,19 +730,30 @@ QByteArray QMonitorView::saveState() const
 bool QMonitorView::restoreState(const QByteArray &state)
 {
     SavedArrangement saved;
+    // QGridLayout reads a rectangle that is empty or runs backwards as a span to the grid's far
+    // edge (or as none): no arrangement a saved state stands for, and one that may make the wall
+    // demand more room than its cells need.
     if (!readArrangement(state, m_listCreatedWidgets.size(), &saved) ||
-        !acceptsGridRects(saved.rects))
+        !acceptsGridRects(saved.rects) ||
+        std::any_of(saved.rects.cbegin(), saved.rects.cend(),
+                    [](const QRect &r) { return r.isEmpty(); }))
         return false;
     // A smaller saved pool takes the first positions; the rest follow in creation order.
     QList<QWidget *> order = m_listCreatedWidgets;
     for (int position = 0; position < saved.order.size(); ++position)
         order[position] = m_listCreatedWidgets.at(saved.order.at(position));
 
-    // The user's own steps, with their signals: the layout, a click, a double-click.
+    // The user's own steps, with their signals: the layout, a click, a double-click. A listener
+    // may delete the wall or restore another state: the steps left then belong to nobody.
+    const QPointer<QMonitorView> alive(this);
+    const quint32 restore = ++m_nRestores;
+    const auto interrupted = [&] { return !alive || m_nRestores != restore; };
     m_listWidgets = order;
     setWidgetGridRects(saved.rects);
+    if (interrupted())
+        return true;
     setCurrentWidget(m_listCreatedWidgets.at(saved.current));
-    if (saved.enlarged)
+    if (!interrupted() && saved.enlarged)
         setWidgetGridMode(OneGrid);
     return true;
 }

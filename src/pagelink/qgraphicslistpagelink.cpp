@@ -6,6 +6,8 @@
 #include "qgraphicslistview.h"
 #include "qpagenumberbar.h"
 
+#include <QPointer>
+
 #include <climits>
 
 QGraphicsListPageLink::QGraphicsListPageLink(QGraphicsListView *list, QPageNumberBar *bar)
@@ -55,8 +57,11 @@ void QGraphicsListPageLink::gotoBarPage(uint num)
 {
     if (!m_pListView)
         return;
+    // The list reports its move to the host, which may delete the list and with it this link.
+    const QPointer<QGraphicsListPageLink> alive(this);
     // The bar's page 1 is the list's page 0.
     m_pListView->gotoPage(int(qMin(num, uint(INT_MAX))) - 1);
     // The list may have kept its page (and told nothing): the bar shows the list's page again.
-    showListInBar();
+    if (alive)
+        showListInBar();
 }

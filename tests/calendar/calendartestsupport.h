@@ -6,6 +6,7 @@
 
 #include "contexttranslator.h"
 
+#include <QDate>
 #include <QGridWidget>
 
 #include <QStringList>
@@ -20,5 +21,13 @@ inline QStringList pageCellTexts(QGridWidget &page)
     }
     return texts;
 }
+
+// For the checks of a page that starts on today: a day that ended while the page was built
+// leaves the check nothing to compare.
+#define SKIP_IF_THE_DAY_CHANGED(today)                                                             \
+    do {                                                                                           \
+        if (QDate::currentDate() != (today))                                                       \
+            QSKIP("the day changed while the page was built");                                     \
+    } while (false)
 
 #endif // CALENDARTESTSUPPORT_H

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void clicks_data();
     void clicks();
     void rightButtonWhileLeftHeldStillClicks();
+    void hostDeletesFromSignal_data();
+    void hostDeletesFromSignal();
     void setCurrentCellIgnored_data();
     void setCurrentCellIgnored();
     void setCurrentCellRepaints();
@@ -381,6 +383,42 @@ void tst_QGridWidget::rightButtonWhileLeftHeldStillClicks()
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&grid, &stray);
     QVERIFY(signalLog.entries.isEmpty());
+}
+
+void tst_QGridWidget::hostDeletesFromSignal_data()
+{
+    QTest::addColumn<bool>("onSelection");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("from selectionChanged") << true << QStringList { "selectionChanged" };
+    QTest::newRow("from clicked") << false << QStringList { "selectionChanged", "clicked(1,2)" };
+}
+
+// A host that drops the page from the signal of a click (a calendar that moves on to another
+// page): the grid must not touch itself after the signal.
+void tst_QGridWidget::hostDeletesFromSignal()
+{
+    QFETCH(bool, onSelection);
+    QFETCH(QStringList, log);
+    QWidget window;
+    window.resize(196, 168);
+    QPointer<TestGrid> grid = new TestGrid(3, 4);
+    grid->setParent(&window);
+    grid->resize(196, 168);
+    fillCells(grid, 3, 4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SignalLog signalLog(grid);
+    const auto drop = [&] { delete grid.data(); };
+    if (onSelection)
+        connect(grid.data(), &QGridWidget::selectionChanged, this, drop);
+    else
+        connect(grid.data(), &QGridWidget::clicked, this, drop);
+
+    const QPoint pos = cellCentre(*grid, 1, 2);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QVERIFY(grid.isNull());
+    QCOMPARE(signalLog.entries, log);
 }
 
 void tst_QGridWidget::setCurrentCellIgnored_data()

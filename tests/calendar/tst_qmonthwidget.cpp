@@ -48,6 +48,7 @@ void tst_QMonthWidget::startsOnCurrentMonth()
 {
     const QDate today = QDate::currentDate();
     QMonthWidget page;
+    SKIP_IF_THE_DAY_CHANGED(today);
     QCOMPARE(page.selectedMonth(), today.month());
     int row = -1;
     int column = -1;

@@ -207,6 +207,7 @@ void tst_QSelectCalendarWidget::initialState()
     const int base = today.year() / 10 * 10;
     QSelectCalendarWidget calendar;
     CalendarParts parts(&calendar);
+    SKIP_IF_THE_DAY_CHANGED(today);
 
     QCOMPARE(calendar.size(), QSize(196, 192));
     QCOMPARE(calendar.selectedDate(), today);
@@ -285,9 +286,11 @@ void tst_QSelectCalendarWidget::dayPageSetUp()
 
 void tst_QSelectCalendarWidget::factoriesAndQuietConstruction()
 {
+    const QDate today = QDate::currentDate();
     OwnPagesCalendar calendar;
     QSignalSpy spy(&calendar, &QSelectCalendarWidget::selectionChanged);
     calendar.init();
+    SKIP_IF_THE_DAY_CHANGED(today);
 
     QCOMPARE(spy.count(), 0);
     CalendarParts parts(&calendar);
@@ -295,7 +298,7 @@ void tst_QSelectCalendarWidget::factoriesAndQuietConstruction()
     QVERIFY(dynamic_cast<OwnMonthWidget *>(parts.monthPage));
     QVERIFY(dynamic_cast<OwnDayWidget *>(parts.dayPage));
     QCOMPARE(parts.dayPage->geometry(), QRect(0, 48, 196, 144));
-    QCOMPARE(calendar.selectedDate(), QDate::currentDate());
+    QCOMPARE(calendar.selectedDate(), today);
 
     // Built, the calendar reports selections.
     calendar.setSelectedDate(QDate(2024, 5, 5));

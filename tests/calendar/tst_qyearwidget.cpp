@@ -74,13 +74,20 @@ private Q_SLOTS:
 
 void tst_QYearWidget::startsOnFirstYearOfCurrentDecade()
 {
-    const int year = QDate::currentDate().year();
-    const int base = year / 10 * 10;
+    const QDate today = QDate::currentDate();
+    const int base = today.year() / 10 * 10;
     QYearWidget page;
+    SKIP_IF_THE_DAY_CHANGED(today);
     QCOMPARE(page.selectedYear(), base);
     QCOMPARE(currentIndex(page), 1);
     QCOMPARE(page.currentYearSection(), qMakePair(base, base + 9));
-    QCOMPARE(pageCellTexts(page), years(base - 1, base + 10));
+    // In the first and the last decade of the calendar a margin year lies beyond its limits.
+    QStringList texts = years(base - 1, base + 10);
+    if (base - 1 < 1900)
+        texts.first() = blanks(1).first();
+    if (base + 10 > 2099)
+        texts.last() = blanks(1).first();
+    QCOMPARE(pageCellTexts(page), texts);
 }
 
 void tst_QYearWidget::cellsHoldYearsWithMargins()

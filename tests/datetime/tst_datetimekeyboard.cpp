@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QLumoControl Authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "datetimetesthelpers.h"
 #include "keyboardtestsupport.h"
 
 #include <QCalendarTimeWidget>
@@ -21,11 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
-}
 
 // A key as the window system delivers it: to the open popup's focus widget, else to the
 // application's.
@@ -52,6 +48,8 @@ private Q_SLOTS:
     void opensLikeQComboBox();
     void stepsLikeQDateTimeEdit_data();
     void stepsLikeQDateTimeEdit();
+    void stepsAcrossDaylightSaving_data();
+    void stepsAcrossDaylightSaving();
     void popupKeys();
     void escapePutsTheValueBack();
     void tabRunsThroughTheSectionPopup();
@@ -187,6 +185,92 @@ void tst_DateTimeKeyboard::stepsLikeQDateTimeEdit()
     QVERIFY(!field.findChild<QDropDownPopup *>()->isVisible());
 }
 
+void tst_DateTimeKeyboard::stepsAcrossDaylightSaving_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    const int hour = QDateTimeEdit::HourSection;
+    const int minute = QDateTimeEdit::MinuteSection;
+    const int day = QDateTimeEdit::DaySection;
+    // Berlin skips 02:00-03:00 on 2027-03-28 and runs 02:00-03:00 twice on 2027-10-31.
+    const QByteArray berlin("Europe/Berlin");
+    QTest::newRow("hour up over the gap") << berlin << 4 << hour << "2027-03-28 01:30:00"
+                                          << "Up"
+                                          << "2027-03-28 03:30:00 7200";
+    QTest::newRow("hour down over the gap") << berlin << 4 << hour << "2027-03-28 03:30:00"
+                                            << "Down"
+                                            << "2027-03-28 01:30:00 3600";
+    QTest::newRow("hour up and back over the gap") << berlin << 4 << hour << "2027-03-28 00:15:00"
+                                                   << "Up, Up, Down"
+                                                   << "2027-03-28 01:15:00 3600";
+    QTest::newRow("minute up below the gap") << berlin << 5 << minute << "2027-03-28 01:58:00"
+                                             << "Up, Up"
+                                             << "2027-03-28 01:59:00 3600";
+    QTest::newRow("day up onto the gap") << berlin << 3 << day << "2027-03-27 02:30:00"
+                                         << "Up"
+                                         << "2027-03-28 03:30:00 7200";
+    QTest::newRow("hour up through the hour run twice")
+        << berlin << 4 << hour << "2027-10-31 01:30:00"
+        << "Up, Up"
+        << "2027-10-31 03:30:00 3600";
+    QTest::newRow("hour down through the hour run twice")
+        << berlin << 4 << hour << "2027-10-31 04:30:00"
+        << "Down, Down, Down"
+        << "2027-10-31 01:30:00 7200";
+    // St. John's, at -3:30, skips 02:00-03:00 on 2027-03-14; Lord Howe skips half an hour,
+    // 02:00-02:30, on 2027-10-03.
+    QTest::newRow("odd offset, hour up over the gap")
+        << QByteArray("America/St_Johns") << 4 << hour << "2027-03-14 01:30:00"
+        << "Up"
+        << "2027-03-14 03:30:00 -9000";
+    QTest::newRow("half-hour gap, hour up")
+        << QByteArray("Australia/Lord_Howe") << 4 << hour << "2027-10-03 01:15:00"
+        << "Up"
+        << "2027-10-03 02:45:00 39600";
+}
+
+// Stepping in the closed field never lands on a time the clocks skip, nor shows another time
+// than it returns. Qt 6's QDateTimeEdit steps over the gap the same way; Qt 5's refuses an hour
+// up into it and steps an hour down over it two hours back, so it is the reference on Qt 6 only.
+void tst_DateTimeKeyboard::stepsAcrossDaylightSaving()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, mode);
+    QFETCH(int, section);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    const LocalZone local(zone);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QDateTime from = QDateTime::fromString(start, format);
+    QVERIFY(from.isValid());
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QDateTimeEdit qtEdit;
+    qtEdit.setDisplayFormat(format);
+    qtEdit.setDateTimeRange(at(1900, 1, 1), at(2099, 12, 31, 23, 59, 59));
+    qtEdit.setDateTime(from);
+    qtEdit.setCurrentSection(QDateTimeEdit::Section(section));
+    pressKeys(&qtEdit, keyPresses(keys));
+    QCOMPARE(shown(qtEdit.dateTime()), expected);
+#else
+    Q_UNUSED(section)
+#endif
+
+    QDateTimePointEdit field;
+    field.setEditMode(mode);
+    field.setDisplayFormat(format);
+    field.setDateTimePoint(from);
+    pressKeys(&field, keyPresses(keys));
+    QCOMPARE(shown(field.dateTimePoint()), expected);
+    QCOMPARE(labelOf(&field), expected.left(format.size()));
+}
+
 void tst_DateTimeKeyboard::popupKeys()
 {
     QDateTimePointEdit field;
@@ -291,6 +375,8 @@ void tst_DateTimeKeyboard::tabRunsThroughTheSectionPopup()
     // In day mode the time edits are hidden: Tab runs from calendar to calendar.
     QDateTimeSectionEdit section;
     section.setEditMode(3);
+    // A day with a next one: today may be the calendar's last.
+    section.setDateTimeSection(at(2024, 5, 15), at(2024, 5, 15, 23, 59, 59));
     section.resize(300, 30);
     QVERIFY(showActive(&section));
     auto *popup = section.findChild<QDateTimeSectionPopup *>();

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void setDateTime();
     void pickDay_data();
     void pickDay();
+    void pickDayWithoutTheTimeOfDay();
     void typingInEditMovesCalendar();
     void editModes_data();
     void editModes();
@@ -219,6 +220,23 @@ void tst_QCalendarTimeWidget::pickDay()
     QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), day));
     QCOMPARE(recorder.values, emitted);
     QCOMPARE(editOf(&widget)->dateTime(), emitted.isEmpty() ? start : emitted.last());
+}
+
+// A day picked whose clocks skip the shown time of day (daylight saving starts) gets the time
+// past the gap, as QDateTimeEdit's own day step on Qt 6 does: never an invalid value.
+void tst_QCalendarTimeWidget::pickDayWithoutTheTimeOfDay()
+{
+    const LocalZone berlin("Europe/Berlin");
+    QCalendarTimeWidget widget;
+    widget.setDateTime(at(2027, 3, 13, 2, 30));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), 28));
+    QCOMPARE(shown(widget.dateTime()), QStringLiteral("2027-03-28 03:30:00 7200"));
+    QCOMPARE(calendarOf(&widget)->selectedDate(), QDate(2027, 3, 28));
+    QVERIFY(clickDayOfShownMonth(calendarOf(&widget)->findChild<QDayWidget *>(), 29));
+    QCOMPARE(shown(widget.dateTime()), QStringLiteral("2027-03-29 03:30:00 7200"));
 }
 
 void tst_QCalendarTimeWidget::typingInEditMovesCalendar()

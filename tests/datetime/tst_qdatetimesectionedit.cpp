@@ -132,6 +132,8 @@ private Q_SLOTS:
     void equalEndsAreLeftAlone();
     void setDateTimeSection_data();
     void setDateTimeSection();
+    void endsAcrossDaylightSaving_data();
+    void endsAcrossDaylightSaving();
     void labelPerEditMode_data();
     void labelPerEditMode();
     void editModeOutsideTable();
@@ -343,6 +345,41 @@ void tst_QDateTimeSectionEdit::setDateTimeSection()
     QCOMPARE(labelOf(&edit)->text(),
              expectedBegin.date().toString(Qt::ISODate) + QStringLiteral(" - ") +
                  expectedEnd.date().toString(Qt::ISODate));
+}
+
+void tst_QDateTimeSectionEdit::endsAcrossDaylightSaving_data()
+{
+    // Instants, as seconds since the epoch, and what Berlin's clocks show at them.
+    QTest::addColumn<qint64>("begin");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("on either side of the gap")
+        << qint64(1806193800) << qint64(1806197400) << "03-28 01:30 - 03-28 03:30";
+    QTest::newRow("the first and the second 02:30")
+        << qint64(1824942600) << qint64(1824946200) << "10-31 02:30 - 10-31 02:30";
+    QTest::newRow("from the first 02:30 to the second 02:00")
+        << qint64(1824942600) << qint64(1824944400) << "10-31 02:30 - 10-31 02:00";
+}
+
+// Ends on either side of a change of the clocks stay the instants the host gave, neither
+// shifted by an hour nor invalid, in the editor, its popup and its label.
+void tst_QDateTimeSectionEdit::endsAcrossDaylightSaving()
+{
+    QFETCH(qint64, begin);
+    QFETCH(qint64, end);
+    QFETCH(QString, label);
+    const LocalZone berlin("Europe/Berlin");
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(begin);
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(end);
+
+    QDateTimeSectionEdit edit;
+    edit.setEditMode(6);
+    edit.setDateTimeSection(first, last);
+    QCOMPARE(shown(edit.beginDateTime()), shown(first));
+    QCOMPARE(shown(edit.endDateTime()), shown(last));
+    QCOMPARE(edit.beginDateTime().toSecsSinceEpoch(), begin);
+    QCOMPARE(edit.endDateTime().toSecsSinceEpoch(), end);
+    QCOMPARE(labelOf(&edit)->text(), label);
 }
 
 void tst_QDateTimeSectionEdit::labelPerEditMode_data()

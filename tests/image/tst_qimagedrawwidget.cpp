@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
+#include <QThread>
 #include <QtTest>
 
 #include <utility>
@@ -52,6 +53,7 @@ class tst_QImageDrawWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void frameFromWorkerThread();
     void withoutImagePaintsNothing();
     void imageStretchedThenOverlay();
     void refreshTimer_data();
@@ -168,6 +170,27 @@ void tst_QImageDrawWidget::sourceImageIsShared()
     const QImage image = halvesImage();
     widget.setSourceImage(image);
     QCOMPARE(widget.sourceImage().cacheKey(), image.cacheKey());
+}
+
+// A decoder on its own thread hands each frame over by name, queued, as the class says.
+void tst_QImageDrawWidget::frameFromWorkerThread()
+{
+    OverlayWidget widget;
+    QImage frame(8, 6, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    bool invoked = false;
+    QScopedPointer<QThread> worker(QThread::create([&] {
+        QImage own = frame;
+        invoked = QMetaObject::invokeMethod(&widget, "setSourceImage", Qt::QueuedConnection,
+                                            Q_ARG(QImage, own));
+        // The worker's next frame goes into its own copy.
+        own.fill(Qt::red);
+    }));
+    worker->start();
+    QVERIFY(worker->wait());
+    QVERIFY(invoked);
+    QVERIFY(widget.sourceImage().isNull());
+    QTRY_COMPARE(widget.sourceImage(), frame);
 }
 
 QTEST_MAIN(tst_QImageDrawWidget)

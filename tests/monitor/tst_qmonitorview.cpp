@@ -137,7 +137,11 @@ void doubleClick(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoin
 
 } // namespace
 
+// What a host does to the wall while the user drags cell 0 of its NineGrid.
+enum class HostStep { Restore, HideDraggedCell, DeleteLater };
+
 Q_DECLARE_METATYPE(QList<QRect>)
+Q_DECLARE_METATYPE(HostStep)
 
 class tst_QMonitorView : public QObject
 {
@@ -171,6 +175,8 @@ private Q_SLOTS:
     void dragSwapsCells();
     void dragNeedsLeftButtonAndDistance_data();
     void dragNeedsLeftButtonAndDistance();
+    void hostChangesTheWallDuringADrag_data();
+    void hostChangesTheWallDuringADrag();
     void acceptsOnlyOwnMoveDrags_data();
     void acceptsOnlyOwnMoveDrags();
     void refusesDropOnGapOrSelf_data();
@@ -882,6 +888,103 @@ void tst_QMonitorView::dragNeedsLeftButtonAndDistance()
 
     QCOMPARE(dragRan, starts);
     QCOMPARE(view.widgets(), before);
+}
+
+void tst_QMonitorView::hostChangesTheWallDuringADrag_data()
+{
+    QTest::addColumn<HostStep>("step");
+    QTest::newRow("restore that moves the dragged cell") << HostStep::Restore;
+    QTest::newRow("restore and mode that hide the dragged cell") << HostStep::HideDraggedCell;
+    QTest::newRow("wall deleted later") << HostStep::DeleteLater;
+}
+
+// A timer of the host acts inside the drag's event loop: the drop must swap the cell the user
+// dragged, refuse a cell no longer shown, and a wall that dies must end its drag, whose loop
+// then returns, the release going to the window as usual.
+void tst_QMonitorView::hostChangesTheWallDuringADrag()
+{
+    QFETCH(HostStep, step);
+    QWidget window;
+    window.resize(304, 304);
+    QPointer<PoolView> view = new PoolView(9);
+    view->setParent(&window);
+    view->setGeometry(0, 0, 304, 304);
+    view->setWidgetGridMode(QMonitorView::NineGrid);
+    // The state the host restores: cell 0 at position 8.
+    QList<QWidget *> cells = view->widgets();
+    const QPoint startAt = centreOf(cells.at(0));
+    const QPoint dropAt = centreOf(cells.at(4));
+    const QPoint lastAt = centreOf(cells.at(8));
+    QByteArray saved;
+    {
+        PoolView other(9);
+        other.resize(304, 304);
+        other.setWidgetGridMode(QMonitorView::NineGrid);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        dragInView(&other, startAt, startAt + QPoint(0, QApplication::startDragDistance()), lastAt);
+        QTRY_VERIFY(!other.findChild<QDrag *>());
+        QCOMPARE(other.widgets().at(8), other.createdWidgets.at(0));
+        saved = other.saveState();
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTimer::singleShot(0, &window, [&] {
+        switch (step) {
+        case HostStep::Restore:
+            QVERIFY(view->restoreState(saved));
+            break;
+        case HostStep::HideDraggedCell:
+            // Another cell comes under the press point.
+            QVERIFY(view->restoreState(saved));
+            view->setWidgetGridMode(QMonitorView::FourGrid);
+            break;
+        case HostStep::DeleteLater:
+            view->deleteLater();
+            break;
+        }
+        QTimer::singleShot(20, &window, [&] {
+            sendMouse(&window, QEvent::MouseMove, dropAt, Qt::NoButton, Qt::LeftButton);
+            QTimer::singleShot(20, &window, [&] {
+                sendMouse(&window, QEvent::MouseButtonRelease, dropAt, Qt::LeftButton,
+                          Qt::NoButton);
+            });
+        });
+    });
+    // Should the drag's loop never end, the test fails instead of hanging.
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        QDrag::cancel();
+    });
+    watchdog.start(5000);
+    sendMouse(&window, QEvent::MouseButtonPress, startAt, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseMove, startAt + QPoint(0, QApplication::startDragDistance()),
+              Qt::NoButton, Qt::LeftButton);
+    QVERIFY(!stuck);
+    // The drag's own deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    switch (step) {
+    case HostStep::Restore:
+        // Cell 0, now at position 8, trades places with the cell under the drop.
+        cells = view->createdWidgets;
+        QCOMPARE(view->widgets().at(4), cells.at(0));
+        QCOMPARE(view->widgets().at(8), cells.at(4));
+        break;
+    case HostStep::HideDraggedCell:
+        cells = view->createdWidgets;
+        cells.swapItemsAt(0, 8);
+        QCOMPARE(view->widgets(), cells);
+        break;
+    case HostStep::DeleteLater:
+        QVERIFY(view.isNull());
+        QVERIFY(!window.findChild<QDrag *>());
+        break;
+    }
 }
 
 void tst_QMonitorView::acceptsOnlyOwnMoveDrags_data()

@@ -322,6 +322,8 @@ private Q_SLOTS:
     void acceptsTheRectanglesTheSetterAccepts_data();
     void acceptsTheRectanglesTheSetterAccepts();
     void nothingToSaveOrRestoreBeforeInit();
+    void hostReactsToRestore_data();
+    void hostReactsToRestore();
 };
 
 void tst_QMonitorViewState::roundTrip_data()
@@ -349,9 +351,10 @@ void tst_QMonitorViewState::roundTrip_data()
     QTest::newRow("host rectangles")
         << 4 << QList<Step> { { Step::Rects, 0, 0, rows }, { Step::Click, 2 } }
         << QList<QPoint> { QPoint(2, 0) };
-    // Overlaps, gaps and spans to the edge are the host's to choose.
-    const QList<QRect> odd = { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(3, 3, -1, -1),
-                               QRect(5, 0, 0, 1) };
+    // Overlaps and gaps are the host's to choose (spans that run backwards are not restored:
+    // acceptsTheRectanglesTheSetterAccepts).
+    const QList<QRect> odd = { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(3, 3, 1, 2),
+                               QRect(5, 0, 1, 1) };
     QTest::newRow("odd host rectangles")
         << 4 << QList<Step> { { Step::Rects, 0, 0, odd }, { Step::Current, 3 } }
         << QList<QPoint> { QPoint(3, 0) };
@@ -633,37 +636,51 @@ void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts_data()
 {
     QTest::addColumn<QList<QRect>>("rects");
     QTest::addColumn<bool>("accepted");
+    // Whether a state restores what the setter accepted.
+    QTest::addColumn<bool>("restorable");
 
     const int max = std::numeric_limits<int>::max();
     const int min = std::numeric_limits<int>::min();
-    QTest::newRow("tiling") << QList<QRect> { QRect(0, 0, 1, 2), QRect(1, 0, 1, 2) } << true;
+    QTest::newRow("tiling") << QList<QRect> { QRect(0, 0, 1, 2), QRect(1, 0, 1, 2) } << true
+                            << true;
     QTest::newRow("overlap and gap")
-        << QList<QRect> { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(4, 4, 1, 1) } << true;
+        << QList<QRect> { QRect(0, 0, 2, 2), QRect(1, 1, 1, 1), QRect(4, 4, 1, 1) } << true << true;
     QTest::newRow("zero and negative spans")
-        << QList<QRect> { QRect(0, 0, 0, 0), QRect(2, 2, -1, -1), QRect(3, 3, -5, -5) } << true;
-    QTest::newRow("last grid unit") << QList<QRect> { QRect(1023, 1023, 1, 1) } << true;
+        << QList<QRect> { QRect(0, 0, 0, 0), QRect(2, 2, -1, -1), QRect(3, 3, -5, -5) } << true
+        << false;
+    QTest::newRow("last grid unit") << QList<QRect> { QRect(1023, 1023, 1, 1) } << true << true;
     QTest::newRow("longest backward span")
-        << QList<QRect> { QRect(QPoint(0, 0), QPoint(-1024, 0)) } << true;
-    QTest::newRow("all cells") << unitCells(9) << true;
-    QTest::newRow("none") << QList<QRect>() << false;
-    QTest::newRow("more than the cells") << unitCells(10) << false;
-    QTest::newRow("negative row") << QList<QRect> { QRect(0, 0, 1, 1), QRect(0, -1, 2, 2) }
+        << QList<QRect> { QRect(QPoint(0, 0), QPoint(-1024, 0)) } << true << false;
+    // Each within the bounds, together spanning to the far edge of a 1024-unit grid.
+    QTest::newRow("backward rectangles across the grid")
+        << QList<QRect> { QRect(1023, 1023, -1, -1), QRect(0, 0, -1, -1) } << true << false;
+    QTest::newRow("one empty among unit cells")
+        << QList<QRect> { QRect(0, 0, 1, 1), QRect(1, 0, 0, 1), QRect(2, 0, 1, 1) } << true
+        << false;
+    QTest::newRow("all cells") << unitCells(9) << true << true;
+    QTest::newRow("none") << QList<QRect>() << false << false;
+    QTest::newRow("more than the cells") << unitCells(10) << false << false;
+    QTest::newRow("negative row") << QList<QRect> { QRect(0, 0, 1, 1), QRect(0, -1, 2, 2) } << false
                                   << false;
-    QTest::newRow("most negative column") << QList<QRect> { QRect(min, 0, 1, 1) } << false;
-    QTest::newRow("column beyond the grid") << QList<QRect> { QRect(1024, 0, 1, 1) } << false;
-    QTest::newRow("far column") << QList<QRect> { QRect(100000, 0, 1, 1) } << false;
-    QTest::newRow("span beyond the grid") << QList<QRect> { QRect(1, 1, 1024, 1) } << false;
-    QTest::newRow("widest span") << QList<QRect> { QRect(0, 0, max, max) } << false;
+    QTest::newRow("most negative column") << QList<QRect> { QRect(min, 0, 1, 1) } << false << false;
+    QTest::newRow("column beyond the grid")
+        << QList<QRect> { QRect(1024, 0, 1, 1) } << false << false;
+    QTest::newRow("far column") << QList<QRect> { QRect(100000, 0, 1, 1) } << false << false;
+    QTest::newRow("span beyond the grid")
+        << QList<QRect> { QRect(1, 1, 1024, 1) } << false << false;
+    QTest::newRow("widest span") << QList<QRect> { QRect(0, 0, max, max) } << false << false;
     QTest::newRow("backward span below the grid")
-        << QList<QRect> { QRect(QPoint(0, 0), QPoint(0, -1025)) } << false;
+        << QList<QRect> { QRect(QPoint(0, 0), QPoint(0, -1025)) } << false << false;
 }
 
 // The state is checked by the setter's own rules: what the setter shows, a state restores,
-// and what it refuses, a state cannot bring in.
+// and what it refuses, a state cannot bring in; nor can it bring in a rectangle that is empty or
+// runs backwards, which the setter hands to the layout as a span to the edge.
 void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts()
 {
     QFETCH(QList<QRect>, rects);
     QFETCH(bool, accepted);
+    QFETCH(bool, restorable);
 
     Wall bySetter(9);
     bySetter.setWidgetGridMode(QMonitorView::SixGrid);
@@ -675,7 +692,7 @@ void tst_QMonitorViewState::acceptsTheRectanglesTheSetterAccepts()
     fields.order = identity(9);
     fields.kind = 1;
     fields.rects = rects;
-    if (!accepted) {
+    if (!restorable) {
         RefusingWall(9).check(build(fields));
         return;
     }
@@ -693,6 +710,57 @@ void tst_QMonitorViewState::nothingToSaveOrRestoreBeforeInit()
     QVERIFY(bare.widgets().isEmpty());
     QVERIFY(bare.created.isEmpty());
     QVERIFY(!bare.currentWidget());
+}
+
+void tst_QMonitorViewState::hostReactsToRestore_data()
+{
+    // The saved state's steps; with an enlarged cell, the restore emits before it enlarges.
+    QTest::addColumn<QList<Step>>("saved");
+    QTest::addColumn<bool>("deletes");
+    const QList<Step> enlarged { mode(9), { Step::DoubleClick, 5 } };
+    const QList<Step> shrinking { mode(16), { Step::Click, 12 }, mode(4) };
+    QTest::newRow("enlarged cell, wall deleted") << enlarged << true;
+    QTest::newRow("enlarged cell, another state restored") << enlarged << false;
+    QTest::newRow("current cell leaves, wall deleted") << shrinking << true;
+    QTest::newRow("current cell leaves, another state restored") << shrinking << false;
+}
+
+// The host deletes the wall, or restores another state, from currentWidgetChanged() while a
+// restore runs: nothing may touch the deleted wall, and the state restored last stands.
+void tst_QMonitorViewState::hostReactsToRestore()
+{
+    QFETCH(QList<Step>, saved);
+    QFETCH(bool, deletes);
+    Wall original(16);
+    original.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&original));
+    perform(&original, saved);
+    const QByteArray outer = original.saveState();
+    perform(&original, { mode(6), { Step::Click, 3 } });
+    const QByteArray inner = original.saveState();
+    const QString innerArrangement = arrangement(&original);
+
+    QPointer<Wall> wall = new Wall(16);
+    wall->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wall.data()));
+    perform(wall.data(), { mode(16), { Step::Click, 15 } });
+    int signals_ = 0;
+    connect(wall.data(), &QMonitorView::currentWidgetChanged, this, [&] {
+        if (++signals_ > 1)
+            return;
+        if (deletes)
+            delete wall.data();
+        else
+            QVERIFY(wall->restoreState(inner));
+    });
+    QVERIFY(wall->restoreState(outer));
+    QVERIFY(signals_ > 0);
+    QCOMPARE(wall.isNull(), deletes);
+    if (wall) {
+        QCOMPARE(arrangement(wall.data()), innerArrangement);
+        QCOMPARE(wall->saveState(), inner);
+        delete wall.data();
+    }
 }
 
 QTEST_MAIN(tst_QMonitorViewState)

@@ -206,6 +206,13 @@ void tst_QMonitorWidget::letterBoxesDisplay()
     sized.resize(cell);
     sized.setDisplaySize(display);
     QCOMPARE(sized.displayWidget()->geometry(), expected);
+
+    // A worker thread's queued call by name, as the class describes it.
+    CellWidget queued(CellWidget::WithToolBar, &window);
+    queued.resize(cell);
+    QVERIFY(QMetaObject::invokeMethod(&queued, "setDisplaySize", Qt::QueuedConnection,
+                                      Q_ARG(QSize, display)));
+    QTRY_COMPARE(queued.displayWidget()->geometry(), expected);
 }
 
 void tst_QMonitorWidget::paintsStyleSheetBackground()

@@ -84,6 +84,9 @@ BarNumbers numbersOf(QPageNumberBar *bar)
 
 using Change = std::function<void(QGraphicsListView *)>;
 
+// What a host tears down from inside a paging signal.
+enum class Teardown { List, ListLater, BarLater, ListAndBarLater };
+
 } // namespace
 
 namespace QTest {
@@ -97,6 +100,7 @@ template<> char *toString(const BarNumbers &numbers)
 
 Q_DECLARE_METATYPE(BarNumbers)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Teardown)
 
 class tst_QGraphicsListPageLink : public QObject
 {
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void barDestroyedFirst();
     void listDestroyedFirst();
     void deletedLinkLinksNothing();
+    void hostDeletesFromSignal_data();
+    void hostDeletesFromSignal();
 };
 
 void tst_QGraphicsListPageLink::linkShowsTheList()
@@ -287,6 +293,76 @@ void tst_QGraphicsListPageLink::deletedLinkLinksNothing()
     fixture.list->gotoPage(0);
     fixture.click(QPageNumberBar::NextPageButton);
     QCOMPARE(fixture.list->currentPageNum(), 0);
+}
+
+void tst_QGraphicsListPageLink::hostDeletesFromSignal_data()
+{
+    QTest::addColumn<bool>("byField");
+    QTest::addColumn<bool>("fromBar");
+    QTest::addColumn<Teardown>("teardown");
+    for (const bool byField : { false, true }) {
+        const QByteArray how = byField ? "entered page, " : "next button, ";
+        QTest::newRow(how + "list deleted from currentPageChanged")
+            << byField << false << Teardown::List;
+        QTest::newRow(how + "list deleted later from currentPageChanged")
+            << byField << false << Teardown::ListLater;
+        QTest::newRow(how + "bar deleted later from currentPageChanged")
+            << byField << false << Teardown::BarLater;
+        QTest::newRow(how + "both deleted from currentPageChanged")
+            << byField << false << Teardown::ListAndBarLater;
+        QTest::newRow(how + "list deleted from pageNumEditChanged")
+            << byField << true << Teardown::List;
+    }
+}
+
+// The user pages in the bar and the host tears the list or the bar down from the signal that
+// reports the move (a page the host rebuilds): the link, the list's child, may die inside its own
+// slot and must not touch itself afterwards.
+void tst_QGraphicsListPageLink::hostDeletesFromSignal()
+{
+    QFETCH(bool, byField);
+    QFETCH(bool, fromBar);
+    QFETCH(Teardown, teardown);
+    Fixture fixture;
+    QPointer<QGraphicsListView> list = fixture.list;
+    QPointer<PageNumberBar> bar = fixture.bar;
+    QPointer<QGraphicsListPageLink> link = new QGraphicsListPageLink(list, bar);
+    const auto tearDown = [&] {
+        switch (teardown) {
+        case Teardown::List:
+            delete list.data();
+            break;
+        case Teardown::ListLater:
+            list->deleteLater();
+            break;
+        case Teardown::BarLater:
+            bar->deleteLater();
+            break;
+        case Teardown::ListAndBarLater:
+            delete list.data();
+            bar->deleteLater();
+            break;
+        }
+    };
+    if (fromBar)
+        connect(bar.data(), &QPageNumberBar::pageNumEditChanged, this, tearDown);
+    else
+        connect(list.data(), &QGraphicsListView::currentPageChanged, this, tearDown);
+
+    if (byField)
+        fixture.enterPage(2);
+    else
+        fixture.click(QPageNumberBar::NextPageButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const bool listDeleted = teardown != Teardown::BarLater;
+    QCOMPARE(list.isNull(), listDeleted);
+    QCOMPARE(link.isNull(), listDeleted);
+    QCOMPARE(bar.isNull(), teardown == Teardown::BarLater || teardown == Teardown::ListAndBarLater);
+    if (list)
+        QCOMPARE(list->currentPageNum(), 1);
+    if (bar)
+        QCOMPARE(bar->pageNum(), 2u);
 }
 
 QTEST_MAIN(tst_QGraphicsListPageLink)

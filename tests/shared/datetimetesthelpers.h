@@ -10,10 +10,44 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <ctime>
+
 inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                     int msec = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+}
+
+// Sets the process's time zone for a scope: local date-times are read in it.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_saved);
+        tzset();
+    }
+    Q_DISABLE_COPY(LocalZone)
+
+private:
+    QByteArray m_saved;
+};
+
+// A local date-time as the user sees it, with its offset: "2027-03-28 03:30:00 7200".
+inline QString shown(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QStringLiteral("invalid");
+    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) +
+        QString::number(dateTime.offsetFromUtc());
 }
 
 // Clicks a day of the shown month on a calendar's day grid, as a user does. The grid's first

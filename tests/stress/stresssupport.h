@@ -5,6 +5,8 @@
 #define STRESSSUPPORT_H
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QtGlobal>
 #include <QtTest>
 
@@ -51,6 +53,34 @@ inline const bool longRunTimeoutSet = [] {
         qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     return longRun;
 }();
+
+// Returns to the event loop every 256 steps of a model check: the layout passes, repaints and
+// queued calls the widgets post then run between operations, as they do between a user's, and
+// the posted events do not pile up over a long run. (The list view's driver makes its own
+// event-loop passes, which it accounts for.)
+inline void settle(qint64 step)
+{
+    if (step % 256 == 255)
+        QCoreApplication::processEvents();
+}
+
+// The process's resident memory in kB (from /proc/self/status), or -1 where it is not known or
+// says nothing: AddressSanitizer holds freed memory back in its quarantine.
+inline qint64 residentKilobytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return -1;
+#else
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+#endif
+}
 
 // Reports the seed of a failed randomized test function, so that the run can be replayed.
 class SeedReporter

@@ -87,6 +87,7 @@ void tst_CalendarModel::selectCalendar()
     const qint64 steps = Stress::modelSteps(60000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
+        Stress::settle(step);
         const QDate before = calendar.selectedDate();
         QDate date;
         switch (random.below(8)) {
@@ -148,6 +149,7 @@ void tst_CalendarModel::calendarTimeWidget()
     const qint64 steps = Stress::modelSteps(20000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
+        Stress::settle(step);
         switch (random.below(7)) {
         case 0:
             widget.setMinimumDateTime(random.dateTime());
@@ -190,6 +192,7 @@ void tst_CalendarModel::sectionPopup()
     const qint64 steps = Stress::modelSteps(20000);
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
+        Stress::settle(step);
         switch (random.below(6)) {
         case 0:
             popup.setDateTimeSection(random.dateTime(), random.dateTime());

@@ -115,18 +115,27 @@ void tst_MonitorModel::randomOperations()
     // A view resized to 0 pixels gives a bound of 0: nothing to pick but 0.
     auto below = [&](int bound) { return bound > 0 ? int(generator() % quint32(bound)) : 0; };
 
+    // The wall lives in a window of its own size: hostile widths and rectangles raise the
+    // wall's minimum size, which as a window's would grow the window far past any screen (and
+    // its backing store past what the sanitizer allocates) at the event-loop passes.
+    QWidget window;
+    window.resize(1200, 900);
     CountingMonitorView view(pool);
+    view.setParent(&window);
     view.resize(640, 480);
+    window.show();
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     Model model(&view);
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     QWidget foreign;
 
     const qint64 steps = Stress::modelSteps(25000);
     QString operation;
+    qint64 settledKilobytes = -1;
     for (qint64 step = 0; step < steps; ++step) {
         reporter.setStep(step);
+        Stress::settle(step);
         switch (below(9)) {
         case 0: {
             const int mode = below(4) == 0
@@ -209,7 +218,14 @@ void tst_MonitorModel::randomOperations()
         const QString fault = model.check();
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 after %2").arg(fault, operation)));
+        if (step == steps / 4)
+            settledKilobytes = Stress::residentKilobytes();
     }
+    // What the layout changes post is handled as the run goes: a long run stays within a
+    // machine's memory (unhandled, 10^6 steps grow by well over 100 MB).
+    const qint64 grownKilobytes = Stress::residentKilobytes() - settledKilobytes;
+    if (settledKilobytes > 0)
+        QVERIFY2(grownKilobytes < 64 * 1024, qPrintable(QString::number(grownKilobytes)));
 }
 
 // A host that answers every change of the current cell with another layout: the view is in

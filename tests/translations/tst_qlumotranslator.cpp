@@ -69,10 +69,22 @@ void tst_QLumoTranslator::install_data()
                            << QStringList(
                                   { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
                            << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    // Simplified Chinese outside China reads the zh_CN catalogue; Traditional does not.
+    QTest::newRow("zh_SG") << "zh_SG" << true
+                           << QStringList(
+                                  { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
+                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << true
+                                << QStringList(
+                                       { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
+                                << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
     const QStringList source = { "Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday" };
     QTest::newRow("de_DE: no catalogue")
         << "de_DE" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
+        << "Previous";
+    QTest::newRow("zh_TW: no catalogue")
+        << "zh_TW" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
         << "Previous";
     QTest::newRow("C: no catalogue")
         << "C" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" }) << "Previous";
