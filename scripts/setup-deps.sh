@@ -38,6 +38,8 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
+    qtbase5-doc-dev
     # The date and zone sweep: libfaketime, and the zone database for its TZ values.
     faketime tzdata
     # The Video component decodes with FFmpeg; its tests make clips with the ffmpeg tool and
@@ -59,6 +61,10 @@ if [ "$want_qt6" = 1 ]; then
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
         libqt6svg6
         qt6-documentation-tools
+        # The Debian packages (scripts/debian.sh): they build both flavours, so they come with
+        # the Qt 6 set; Assistant of each Qt registers the Qt Help files.
+        build-essential debhelper dpkg-dev lintian python3
+        qhelpgenerator-qt5 qt5-assistant assistant-qt6
     )
 fi
 
