@@ -2,18 +2,21 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # cmake -DDOXYGEN=<doxygen> -DDOXYFILE=<Doxyfile> -DOUTPUT=<dir>
-#       [-DQHELPGENERATOR=<qhelpgenerator> -DQCH=<file>] -P RunDoxygen.cmake
+#       [-DQHELPGENERATOR=<qhelpgenerator> -DQCH=<file> [-DHELP_LINKS=<location>|<url>;...]]
+#       -P RunDoxygen.cmake
 #
-# Runs Doxygen and, with QCH, turns its Qt Help project into the .qch file. Fails on any warning
-# or error of either tool and when the HTML index or the Qt Help file is missing. A failed run
-# leaves no output behind, so the next build runs again.
-file(REMOVE_RECURSE "${OUTPUT}/html")
+# Runs Doxygen and, with QCH, turns its Qt Help project into the .qch file. HELP_LINKS names, for
+# each relative location of Qt's reference in the HTML, the qthelp:// folder of Qt's own Qt Help
+# file that the .qch links to instead (the HTML keeps its links). Fails on any warning or error
+# of either tool and when the HTML index or the Qt Help file is missing. A failed run leaves no
+# output behind, so the next build runs again.
+file(REMOVE_RECURSE "${OUTPUT}/html" "${OUTPUT}/qch")
 if(QCH)
     file(REMOVE "${QCH}")
 endif()
 
 function(fail problem details)
-    file(REMOVE_RECURSE "${OUTPUT}/html")
+    file(REMOVE_RECURSE "${OUTPUT}/html" "${OUTPUT}/qch")
     if(QCH)
         file(REMOVE "${QCH}")
     endif()
@@ -39,6 +42,23 @@ if(QCH)
     string(REGEX REPLACE " id=\"[^\":]+\\.h::" " id=\"" project "${project}")
     string(REGEX REPLACE " id=\"([^\"]*)_(a[0-9a-f]+)?\"" " id=\"\\1\"" project "${project}")
     file(WRITE "${qhp}" "${project}")
+
+    if(HELP_LINKS)
+        # The .qch is built from a copy of the HTML whose links to Qt's reference are qthelp://.
+        file(COPY "${OUTPUT}/html/" DESTINATION "${OUTPUT}/qch")
+        set(qhp "${OUTPUT}/qch/index.qhp")
+        file(GLOB pages "${OUTPUT}/qch/*.html")
+        foreach(page IN LISTS pages)
+            file(READ "${page}" text)
+            foreach(link IN LISTS HELP_LINKS)
+                string(REPLACE "|" ";" link "${link}")
+                list(GET link 0 location)
+                list(GET link 1 url)
+                string(REPLACE "href=\"${location}/" "href=\"${url}/" text "${text}")
+            endforeach()
+            file(WRITE "${page}" "${text}")
+        endforeach()
+    endif()
 
     execute_process(COMMAND "${QHELPGENERATOR}" "${qhp}" -o "${QCH}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

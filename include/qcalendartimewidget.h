@@ -30,6 +30,8 @@ class QSelectCalendarWidget;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qcalendartimewidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QCalendarTimeWidget : public QWidget
 {
@@ -72,6 +74,16 @@ public:
         Returns the edit mode as last given to setEditMode(); 6 by default.
     */
     int editMode() const;
+
+    /*!
+        Sets the weekday the calendar's day page starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Sets the value to \a dateTime and shows its date in the calendar; emits dateTimeChanged()

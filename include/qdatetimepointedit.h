@@ -34,6 +34,8 @@ class QDateTimePointPopup;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdatetimepointedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointEdit : public QPopupBox
 {
@@ -68,6 +70,17 @@ public:
         Returns the popup's edit mode; 6 by default.
     */
     int editMode() const;
+
+    /*!
+        Sets the weekday the popup's calendar starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default; a host that follows
+        the locale passes QLocale().firstDayOfWeek(). Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the popup's calendar starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Sets the value and rewrites the label, once, with the value the whole call leaves (the

@@ -28,6 +28,8 @@ class QCalendarTimeWidget;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdatetimepointpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimePointPopup : public QDropDownPopup
 {
@@ -57,6 +59,16 @@ public:
         Returns the calendar time widget's edit mode.
     */
     int editMode() const;
+
+    /*!
+        Sets the weekday the calendar's day page starts its rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Sets the value as QCalendarTimeWidget::setDateTime() does (an unchanged value or one outside

@@ -29,6 +29,8 @@ class QDateTimeSectionPopup;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdatetimesectionedit.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionEdit : public QPopupBox
 {
@@ -63,6 +65,17 @@ public:
         Returns the edit mode of the begin end; 6 by default.
     */
     int editMode() const;
+
+    /*!
+        Sets the weekday the popup's two calendars start their rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default; a host that follows
+        the locale passes QLocale().firstDayOfWeek(). Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the popup's calendars start their rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Sets the range to \a begin ... \a end and rewrites the label, as

@@ -29,6 +29,8 @@ class QLabel;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdatetimesectionpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDateTimeSectionPopup : public QDropDownPopup
 {
@@ -59,6 +61,16 @@ public:
         Returns the begin widget's edit mode.
     */
     int editMode() const;
+
+    /*!
+        Sets the weekday both calendars' day pages start their rows with; see
+        QSelectCalendarWidget::setFirstDayOfWeek(). Qt::Sunday by default. Emits nothing.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the begin calendar's day page starts its rows with.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Sets the range to \a begin ... \a end and emits dateTimeSectionChanged() once. A range whose

@@ -28,6 +28,8 @@
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdaywidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QDayWidget : public QCalendarWidget
 {

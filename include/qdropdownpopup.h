@@ -27,6 +27,8 @@ class QShowEvent;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qdropdownpopup.cpp example
 */
 class QLUMOCONTROL_EXPORT QDropDownPopup : public QPopup
 {

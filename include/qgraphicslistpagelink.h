@@ -24,6 +24,8 @@ class QPageNumberBar;
     no page. Neither class knows of the other; the link stops when either is destroyed.
 
     It lives on the GUI thread with the list and the bar it links.
+
+    \snippet docs/snippets/qgraphicslistpagelink.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListPageLink : public QObject
 {

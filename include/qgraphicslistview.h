@@ -51,6 +51,8 @@ class QGraphicsProxyWidget;
     that prepares items hands them over through a queued call (a signal connected with
     Qt::QueuedConnection, or QMetaObject::invokeMethod() with Qt::QueuedConnection), and the
     items are added on the GUI thread.
+
+    \snippet docs/snippets/qgraphicslistview.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsListView : public QGraphicsView
 {

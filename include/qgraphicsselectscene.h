@@ -33,6 +33,8 @@ class QGraphicsObject;
 
     It lives on the GUI thread with its view and items; a worker thread reaches it through
     queued calls only, and items are added and removed on the GUI thread.
+
+    \snippet docs/snippets/qgraphicsselectscene.cpp example
 */
 class QLUMOCONTROL_EXPORT QGraphicsSelectScene : public QGraphicsScene
 {

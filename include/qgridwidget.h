@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,6 +38,8 @@ class QPainter;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qgridwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QGridWidget : public QWidget
 {
@@ -94,16 +97,24 @@ public:
     */
     void setCell(int row, int column, QString text, QVariant data);
     /*!
-        Gives the cell at \a row, \a column a shorter form of its text, drawn when the text is
-        wider than the cell (the month page gives "Sep" for "September"). cellText() keeps the
-        full text, which the cell then shows as its tooltip. setCell() clears the shorter form.
-        Neither repaints nor checks the cell address, as setCell().
+        Gives the cell at \a row, \a column a shorter form of its text (the month page gives
+        "Sept" for "September"). cellText() keeps the full text, which the cell shows as its
+        tooltip while a shorter form is drawn. setCell() clears the shorter forms. Neither
+        repaints nor checks the cell address, as setCell().
     */
     void setCellShortText(int row, int column, const QString &text);
     /*!
+        Gives the cell at \a row, \a column its narrowest form (the month page gives "S" for
+        "September"), drawn when not even the short forms fit. A cell without one draws its short
+        form, or its text, in its place. setCell() clears it; neither repaints nor checks the cell
+        address, as setCell().
+    */
+    void setCellNarrowText(int row, int column, const QString &text);
+    /*!
         Returns the form of the cell's text that paintCell() draws in a cell \a width pixels
-        wide with \a metrics: the text, its shorter form or an elided text, whichever fits
-        first. The cell address is not checked.
+        wide with \a metrics. The page draws one form in all its cells: the texts where every
+        usable cell's text fits, otherwise the short forms where all of them fit, otherwise the
+        narrow forms, elided where even those are too wide. The cell address is not checked.
     */
     QString cellDisplayText(int row, int column, const QFontMetrics &metrics, int width);
     /*!
@@ -291,6 +302,8 @@ private:
     QSize gridSize(const QSize &cell) const;
     void moveCurrentCellTo(int cell);
     void paintFocusFrame(QPainter *painter);
+    QString cellForm(int cell, int form) const;
+    int pageForm(const QFontMetrics &metrics, int width) const;
 
     friend class QGridWidgetAccessible;
     friend class QGridWidgetCellAccessible;
@@ -306,7 +319,8 @@ private:
     bool m_bPressed;
     int m_nCurrentRow;
     int m_nCurrentColumn;
-    QList<QString> m_listCellShortTexts;
+    // Per cell: its short and its narrow form, empty where it has none.
+    QList<QStringList> m_listCellShortTexts;
     QColor m_colorCell;
     QColor m_colorCellText;
     QColor m_colorCurrentCell;

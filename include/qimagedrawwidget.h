@@ -27,6 +27,8 @@ class QPainter;
     Q_ARG(QImage, frame)). The frame is shown from the GUI thread's next event-loop pass on;
     QImage is implicitly shared, with a thread-safe count, so the hand-over copies no pixels and
     the worker may go on writing into its own copy (which then detaches).
+
+    \snippet docs/snippets/qimagedrawwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QImageDrawWidget : public QWidget
 {

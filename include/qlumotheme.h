@@ -18,10 +18,12 @@
     icons on the paging bar's buttons and the calendar's arrows, flat bold title buttons over
     the base colour, a weekday strip and year and month pages in the palette's colours, the
     monitor cell's toolbar and the message box's title bar. It sets colours, fonts and icons on
-    the library's widgets alone (the parts the README's Styling section names): it sets no
-    application style sheet and no style, and the host's own widgets look and cost the same
-    with it and without it. Any style sheet of the host's, on the application or on a widget,
+    the library's widgets alone (the parts named on the \ref qlumocontrol-objectnames page): it
+    sets no application style sheet and no style, and the host's own widgets look and cost the
+    same with it and without it. Any style sheet of the host's, on the application or on a widget,
     overrides what the theme sets, as it overrides a widget's palette and properties.
+
+    \snippet docs/snippets/qlumotheme.cpp example
 */
 class QLUMOCONTROL_EXPORT QLumoTheme
 {

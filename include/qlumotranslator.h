@@ -15,6 +15,8 @@
     The catalogues (Simplified Chinese, and an English one that polishes the source texts) are
     compiled into the library, so a host needs no path: it calls install() once, before it
     creates the widgets, as it does for its own translator.
+
+    \snippet docs/snippets/qlumotranslator.cpp example
 */
 class QLUMOCONTROL_EXPORT QLumoTranslator
 {

@@ -31,6 +31,8 @@ class QLumoVideoSourcePrivate;
     The object itself lives on the GUI thread: its operations and signals belong there, except
     setFrameSize(), which any thread may call. Stopping it, or destroying it, stops and joins the
     worker thread at once, also while it waits for an address that does not answer.
+
+    \snippet docs/snippets/qlumovideosource.cpp example
 */
 class QLUMOCONTROLVIDEO_EXPORT QLumoVideoSource : public QObject
 {

@@ -28,6 +28,8 @@ class QLumoVideoWidgetPrivate;
     Return it from QMonitorWidget::createDisplayWidget() for a letter-boxed cell with a toolbar,
     or use QLumoVideoWall for a whole wall of them. GUI thread only; the source hands frames
     over from its worker thread by itself.
+
+    \snippet docs/snippets/qlumovideowidget.cpp example
 */
 class QLUMOCONTROLVIDEO_EXPORT QLumoVideoWidget : public QImageDrawWidget
 {

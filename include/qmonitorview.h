@@ -44,6 +44,8 @@ class QPainter;
     it and them through queued calls only (a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection), and hands a cell its frames as
     QMonitorWidget describes.
+
+    \snippet docs/snippets/qmonitorview.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonitorView : public QWidget
 {

@@ -29,6 +29,8 @@
     Qt::QueuedConnection, Q_ARG(QSize, size)). Frames go to the display widget: a native
     surface that the host's video sink draws into, or a widget (a QImageDrawWidget, say) fed by
     queued calls in the same way.
+
+    \snippet docs/snippets/qmonitorwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonitorWidget : public QWidget
 {

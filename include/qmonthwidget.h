@@ -22,6 +22,8 @@
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qmonthwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QMonthWidget : public QGridWidget
 {
@@ -87,6 +89,9 @@ private:
     int m_nYear;
     QStringList m_listMonthNames;
     QList<QDate> m_listMarkedDates;
+    // Read with the full names, so that all forms are of one language.
+    QStringList m_listMonthShortNames;
+    QStringList m_listMonthNarrowNames;
 };
 
 #endif // QMONTHWIDGET_H

@@ -19,6 +19,8 @@
     relatives.
 
     Like the views it paints for, it lives on the GUI thread.
+
+    \snippet docs/snippets/qnofocusframedelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameDelegate : public QItemDelegate
 {

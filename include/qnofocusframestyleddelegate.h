@@ -18,6 +18,8 @@
     and per-column relatives.
 
     Like the views it paints for, it lives on the GUI thread.
+
+    \snippet docs/snippets/qnofocusframestyleddelegate.cpp example
 */
 class QLUMOCONTROL_EXPORT QNoFocusFrameStyledDelegate : public QStyledItemDelegate
 {

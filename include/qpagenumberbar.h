@@ -33,6 +33,8 @@ class QPageNumberBarPrivate;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qpagenumberbar.cpp example
 */
 class QLUMOCONTROL_EXPORT QPageNumberBar : public QWidget
 {

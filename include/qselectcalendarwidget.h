@@ -32,14 +32,19 @@ class QYearWidget;
     pages through the create...() factories in a subclass constructed with init = false.
 
     The previous and next buttons show the style's arrows and the tooltips "Previous" and
-    "Next"; texts that do not fit their fixed cells (weekday names, long month names, the year
-    span) are drawn in a shorter form or a smaller font. The parts carry qlumo_calendar_* object
-    names for style sheets. In right-to-left the title bar and the day page mirror, and Left and
-    Right on the day page move the selection the way the arrow points.
+    "Next". Where the weekday or month names do not all fit their fixed cells, the strip and
+    the month page draw one shorter form for every cell, short or else narrow, in the language
+    of the names (the title's month is the month page's short form); the year span is drawn in
+    a smaller font. text(), the cells' data and the tooltips keep the full names. The parts carry
+    qlumo_calendar_* object names for style sheets. In right-to-left the title bar, the weekday
+    strip and the day page mirror, and Left and Right on the day page move the selection the way
+    the arrow points.
 
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qselectcalendarwidget.cpp example
 */
 class QLUMOCONTROL_EXPORT QSelectCalendarWidget : public QWidget
 {
@@ -94,6 +99,21 @@ public:
         becomes \a date, which emits selectionChanged().
     */
     void setMaximumDate(const QDate &date);
+
+    /*!
+        Sets the weekday the day page's rows start with, and turns the weekday strip with it, so
+        that every label stands over its column (in a right-to-left layout too). The default is
+        Qt::Sunday, whatever the locale: labels "Sunday" ... "Saturday". A host that follows the
+        user's locale calls setFirstDayOfWeek(QLocale().firstDayOfWeek()). With Qt::Monday the
+        week that weekSelectedDayIn() returns, and that mode 2 marks, is one row of the page.
+        A value outside Qt::Monday ... Qt::Sunday is ignored. Emits nothing; the selected date
+        stays.
+    */
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /*!
+        Returns the weekday the day page's rows start with; Qt::Sunday unless set.
+    */
+    Qt::DayOfWeek firstDayOfWeek() const;
 
     /*!
         Returns the week of the selected date, its Monday and its Sunday, each cut to the limits

@@ -35,6 +35,8 @@ class QLabel;
     It lives on the GUI thread, as every widget does, and is called from there only; a worker
     thread reaches it through a queued call: a signal connected with Qt::QueuedConnection, or
     QMetaObject::invokeMethod() with Qt::QueuedConnection.
+
+    \snippet docs/snippets/qstylemessagebox.cpp example
 */
 class QLUMOCONTROL_EXPORT QStyleMessageBox : public QCustomDialog
 {

@@ -7,7 +7,8 @@
 # consumer built against a scratch install. With QLUMOCONTROL_QT6=1 in the
 # environment it adds a Qt 6 pass: a normal Qt 6 build with the whole suite,
 # and the Qt 6 package installed beside the Qt 5 one, each found by its own
-# consumer. Each build runs the model checks a second time with a seed taken
+# consumer, and the Debian packages of both, built, checked with lintian and
+# tried by the consumers. Each build runs the model checks a second time with a seed taken
 # from the commit, and where clang's libFuzzer is at hand a short fuzzing run
 # follows, seeded the same way (QLUMOCONTROL_FUZZ_SECONDS, default 150). The
 # normal and Qt 6 builds also run scripts/date-sweep.sh: the offscreen suite under
@@ -221,19 +222,25 @@ install_package() {
     cmake --install "$1" --prefix "$stage" >/dev/null
 }
 
-# package_consumer <Qt major version> <consumer dir>: builds and runs the
-# consumer project against the package for that Qt.
+# package_consumer <Qt major version> <consumer dir> [<prefix> [<video ON|OFF>]]: builds and
+# runs the consumer project against the package for that Qt installed in the prefix (the
+# scratch prefix by default), expecting the Video component as given (by default: as the
+# build of that Qt has it).
 package_consumer() {
-    local major=$1 consumer=$2
+    local major=$1 consumer=$2 prefix=${3:-$stage} video=${4:-} multiarch
+    multiarch=$(gcc -print-multiarch 2>/dev/null || true)
     rm -rf "$consumer"
     # A build with the Video component installs it, and its consumer must find it.
-    local video=OFF build_dir="$build_root/normal"
-    [ "$major" = 6 ] && build_dir="$build_root/qt6"
-    [ -d "$build_dir/src/video" ] && video=ON
+    if [ -z "$video" ]; then
+        local build_dir="$build_root/normal"
+        [ "$major" = 6 ] && build_dir="$build_root/qt6"
+        video=OFF
+        [ -d "$build_dir/src/video" ] && video=ON
+    fi
     cmake -S "$root/tests/package" -B "$consumer" -DQT_MAJOR_VERSION="$major" \
-        -DCMAKE_PREFIX_PATH="$stage" -DQLUMOCONTROL_EXPECT_VIDEO="$video" >/dev/null &&
+        -DCMAKE_PREFIX_PATH="$prefix" -DQLUMOCONTROL_EXPECT_VIDEO="$video" >/dev/null &&
         cmake --build "$consumer" -j "$jobs" &&
-        LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
+        LD_LIBRARY_PATH="$prefix/lib:$prefix/lib/$multiarch:${LD_LIBRARY_PATH-}" \
             ctest --test-dir "$consumer" --output-on-failure 2>&1 | tee "$consumer/ctest.log"
     local status=${PIPESTATUS[0]}
     summaries+=("$(basename "$consumer"): $(grep -E 'tests passed|tests failed' "$consumer/ctest.log" 2>/dev/null | tail -n 1)")
@@ -252,6 +259,21 @@ disjoint_installs() {
     fi
 }
 
+# Every install rule names its component (Runtime, Development, Documentation, Translations,
+# Video for the optional video library and Python for the Python module), so that CPack and the
+# distribution packages split alike: together the components install exactly what the whole
+# install does.
+install_components() {
+    local dir=$1 whole="$build_root/components/whole" parts="$build_root/components/parts" c
+    rm -rf "$build_root/components"
+    cmake --install "$dir" --prefix "$whole" >/dev/null || return 1
+    for c in Runtime Development Documentation Translations Video Python; do
+        cmake --install "$dir" --prefix "$parts" --component "$c" >/dev/null || return 1
+    done
+    diff <(cd "$whole" && find . ! -type d | sort) <(cd "$parts" && find . ! -type d | sort) ||
+        { echo "installed files outside the named components (< whole, > parts)"; return 1; }
+}
+
 qt5_installed=0
 qt6_installed=0
 if [[ " ${failures[*]-} " != *" normal build "* ]]; then
@@ -261,6 +283,7 @@ if [ "$qt6" = 1 ] && [[ " ${failures[*]-} " != *" qt6 build "* ]]; then
     step "qt6 package install" install_package "$build_root/qt6" && qt6_installed=1
 fi
 [ "$qt5_installed$qt6_installed" = 11 ] && step "packages side by side" disjoint_installs
+[ "$qt5_installed" = 1 ] && step "install components" install_components "$build_root/normal"
 [ "$qt5_installed" = 1 ] && step "package consumer" package_consumer 5 "$build_root/package"
 [ "$qt6_installed" = 1 ] && step "qt6 package consumer" package_consumer 6 "$build_root/package-qt6"
 
@@ -290,6 +313,18 @@ print('QLumoControl.$pyqt imports from', '$stage/$dir')"
 }
 [ "$qt5_installed" = 1 ] && step "python package" python_package "$build_root/normal"
 [ "$qt6_installed" = 1 ] && step "qt6 python package" python_package "$build_root/qt6"
+# The Debian packages, both flavours from the one source package: built from a copy of the
+# sources, checked with lintian and unpacked into a scratch root (scripts/debian.sh), then the
+# consumer, doc check included, against each flavour there. The source package needs Qt 6.
+if [ "$qt6" = 1 ]; then
+    debian_work="$build_root/debian"
+    if step "debian packages" "$root/scripts/debian.sh" "$debian_work"; then
+        step "debian package consumer" package_consumer 5 "$debian_work/consumer" \
+            "$debian_work/root/usr" OFF
+        step "qt6 debian package consumer" package_consumer 6 "$debian_work/consumer-qt6" \
+            "$debian_work/root/usr" OFF
+    fi
+fi
 
 echo
 echo "=== Summary"

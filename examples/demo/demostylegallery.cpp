@@ -22,6 +22,8 @@ namespace {
 const QDate shownDate(2024, 9, 13);
 const QDateTime shownDateTime(shownDate, QTime(14, 30, 0));
 const int gap = 16;
+// Sunday, the library's default, unless the demo follows a language's locale.
+Qt::DayOfWeek weekStart = Qt::Sunday;
 
 // Days that hold recordings, marked on every calendar of the pictures.
 QList<QDate> markedDays()
@@ -106,6 +108,7 @@ template<typename Popup> QImage renderOpenEditor(QWidget *field)
 QImage renderCalendar(int selectMode)
 {
     QSelectCalendarWidget calendar;
+    calendar.setFirstDayOfWeek(weekStart);
     calendar.setSelectMode(selectMode);
     calendar.setSelectedDate(shownDate);
     calendar.setMarkedDates(markedDays());
@@ -118,6 +121,7 @@ QList<Piece> pieces()
     {
         QDateTimePointEdit point;
         point.setEditMode(6);
+        point.setFirstDayOfWeek(weekStart);
         point.setDateTimePoint(shownDateTime);
         point.setMarkedDates(markedDays());
         point.setWeekNumbersVisible(true);
@@ -126,6 +130,7 @@ QList<Piece> pieces()
     }
     {
         QDateTimeSectionEdit section;
+        section.setFirstDayOfWeek(weekStart);
         section.setDateTimeSection(shownDateTime.addSecs(-3600 * 6), shownDateTime);
         section.setMarkedDates(markedDays());
         list.append({ QStringLiteral("QDateTimeSectionEdit"),
@@ -217,6 +222,11 @@ QPalette darkPalette()
     for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setColor(QPalette::Disabled, role, QColor(120, 124, 130));
     return palette;
+}
+
+void setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    weekStart = day;
 }
 
 void setThemed(bool themed)

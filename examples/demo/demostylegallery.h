@@ -21,6 +21,8 @@ bool save(const QString &directory, bool themed, QString *error);
 QPalette darkPalette();
 // Applies the library's theme, or takes it away, for the application's current palette.
 void setThemed(bool themed);
+// The weekday the pictures' calendars start their rows with.
+void setFirstDayOfWeek(Qt::DayOfWeek day);
 
 } // namespace DemoStyleGallery
 

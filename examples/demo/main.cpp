@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -77,6 +78,11 @@ int main(int argc, char *argv[])
 #endif
         if (qtTranslator.load(QStringLiteral("qtbase_") + lang, qtTranslations))
             QApplication::installTranslator(&qtTranslator);
+        // The demo then follows the language's locale as a host would: its dates, its
+        // direction and the first day of its week.
+        QLocale::setDefault(QLocale(lang));
+        QApplication::setLayoutDirection(QLocale().textDirection());
+        DemoStyleGallery::setFirstDayOfWeek(QLocale().firstDayOfWeek());
     }
 
     if (parser.isSet(dark))

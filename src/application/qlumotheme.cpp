@@ -107,7 +107,7 @@ void dressForeground(QWidget *part, const QColor &color)
     dressProperty(part, "palette", palette);
 }
 
-// The parts by the names the README's Styling section lists, in the palette's colours.
+// The parts by the names docs/reference/objectnames.md lists, in the palette's colours.
 void dressPart(QWidget *part)
 {
     const QString name = part->objectName();

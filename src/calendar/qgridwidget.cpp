@@ -6,7 +6,6 @@
 #include "calendar/qcalendarmarks_p.h"
 #include "calendar/qgridwidgetaccessible_p.h"
 #include "qlumoeventpos_p.h"
-#include "qlumofittext_p.h"
 #include "qlumofocus_p.h"
 #include "qlumogridlines_p.h"
 
@@ -57,7 +56,7 @@ QGridWidget::QGridWidget(int rows, int columns, QWidget *parent)
     for (int i = 0; i < m_nCellCount; ++i) {
         m_listCells.append(qMakePair(QString(), QVariant()));
         m_listCellRects.append(QRectF());
-        m_listCellShortTexts.append(QString());
+        m_listCellShortTexts.append(QStringList({ QString(), QString() }));
         m_listCellMarks.append(false);
     }
 }
@@ -67,21 +66,55 @@ void QGridWidget::setCell(int row, int column, QString text, QVariant data)
     QPair<QString, QVariant> &cell = m_listCells[index(row, column)];
     const bool renamed = cell.first != text || cell.first.isNull() != text.isNull();
     cell = qMakePair(text, data);
-    m_listCellShortTexts[index(row, column)].clear();
+    m_listCellShortTexts[index(row, column)] = QStringList({ QString(), QString() });
     if (renamed)
         QGridWidgetAccessible::notifyCellText(this, row, column);
 }
 
 void QGridWidget::setCellShortText(int row, int column, const QString &text)
 {
-    m_listCellShortTexts[index(row, column)] = text;
+    m_listCellShortTexts[index(row, column)][0] = text;
+}
+
+void QGridWidget::setCellNarrowText(int row, int column, const QString &text)
+{
+    m_listCellShortTexts[index(row, column)][1] = text;
 }
 
 QString QGridWidget::cellDisplayText(int row, int column, const QFontMetrics &metrics, int width)
 {
-    const QString &shortText = m_listCellShortTexts.at(index(row, column));
-    return QLumoFitText::fitted(metrics, width, cellText(row, column),
-                                shortText.isEmpty() ? QStringList() : QStringList(shortText));
+    const QString shown = cellForm(index(row, column), pageForm(metrics, width));
+    return metrics.horizontalAdvance(shown) <= width
+        ? shown
+        : metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
+// Form 0 is the text, 1 the short form, 2 the narrow form; a missing form is the one before.
+QString QGridWidget::cellForm(int cell, int form) const
+{
+    for (int i = form; i > 0; --i) {
+        const QString &shorter = m_listCellShortTexts.at(cell).at(i - 1);
+        if (!shorter.isEmpty())
+            return shorter;
+    }
+    return m_listCells.at(cell).first;
+}
+
+// One form for the whole page, so that no page mixes long and short names: the longest form
+// in which every usable cell fits.
+int QGridWidget::pageForm(const QFontMetrics &metrics, int width) const
+{
+    const int narrowest = 2;
+    for (int form = 0; form < narrowest; ++form) {
+        bool fits = true;
+        for (int cell = 0; cell < m_nCellCount && fits; ++cell) {
+            if (!m_listCells.at(cell).first.isNull())
+                fits = metrics.horizontalAdvance(cellForm(cell, form)) <= width;
+        }
+        if (fits)
+            return form;
+    }
+    return narrowest;
 }
 
 void QGridWidget::setCellMarked(int row, int column, bool marked)

@@ -5,8 +5,7 @@
 
 #include "application/qlumotheme_p.h"
 #include "calendar/qcalendarmarks_p.h"
-
-#include <QLocale>
+#include "qlumolocalenames_p.h"
 
 #include <limits>
 
@@ -23,9 +22,11 @@ QMonthWidget::QMonthWidget(QWidget *parent)
       m_dateMinimum(1900, 1, 1),
       m_dateMaximum(2099, 12, 31),
       m_nYear(0),
-      m_listMonthNames({ tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
-                         tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
-                         tr("November"), tr("December") })
+      m_listMonthNames(QLumoLocaleNames::names("QMonthWidget", QLumoLocaleNames::MonthName)),
+      m_listMonthShortNames(QLumoLocaleNames::shorterNames(
+          "QMonthWidget", QLumoLocaleNames::ShortMonthName, QLumoLocaleNames::MonthName)),
+      m_listMonthNarrowNames(QLumoLocaleNames::shorterNames(
+          "QMonthWidget", QLumoLocaleNames::NarrowMonthName, QLumoLocaleNames::MonthName))
 {
     const QDate today = QDate::currentDate();
     setSelectedMonth(today.year(), today.month());
@@ -97,13 +98,14 @@ bool QMonthWidget::isInLimits(const QDate &date)
 void QMonthWidget::updateCell(int year)
 {
     for (int i = 0; i < MonthCount; ++i) {
+        const int row = i / ColumnCount;
+        const int column = i % ColumnCount;
         if (isInLimits(QDate(year, i + 1, 1))) {
-            setCell(i / ColumnCount, i % ColumnCount, m_listMonthNames.at(i), QVariant(i + 1));
-            // Drawn where the full name is wider than the cell ("September" at most fonts).
-            setCellShortText(i / ColumnCount, i % ColumnCount,
-                             locale().monthName(i + 1, QLocale::ShortFormat));
+            setCell(row, column, m_listMonthNames.at(i), QVariant(i + 1));
+            setCellShortText(row, column, m_listMonthShortNames.at(i));
+            setCellNarrowText(row, column, m_listMonthNarrowNames.at(i));
         } else
-            setCell(i / ColumnCount, i % ColumnCount, QString(), QVariant());
+            setCell(row, column, QString(), QVariant());
     }
     updateMarks(year);
     update();

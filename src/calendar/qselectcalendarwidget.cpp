@@ -8,6 +8,7 @@
 #include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
+#include "qlumolocalenames_p.h"
 #include "qlumostylebackground_p.h"
 #include "qmonthwidget.h"
 #include "qyearwidget.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -128,6 +128,26 @@ QPushButton *createArrowButton(QStyle::PrimitiveElement arrow, QWidget *parent,
     return setUpTitleButton(new TitleButton(arrow, parent), geometry, name);
 }
 
+// The labels, first to last, name the days from the first day of the week on. Every label
+// draws the form the widest of them needs (QLumoFitLabel), in the language of its text.
+void showWeekdayNames(const QList<QLabel *> &labels, Qt::DayOfWeek firstDay)
+{
+    const char *context = "QSelectCalendarWidget";
+    const QStringList names = QLumoLocaleNames::names(context, QLumoLocaleNames::DayName);
+    const QStringList shortNames = QLumoLocaleNames::shorterNames(
+        context, QLumoLocaleNames::ShortDayName, QLumoLocaleNames::DayName);
+    const QStringList narrowNames = QLumoLocaleNames::shorterNames(
+        context, QLumoLocaleNames::NarrowDayName, QLumoLocaleNames::DayName);
+    for (int i = 0; i < labels.size(); ++i) {
+        const int day = (firstDay - 1 + i) % 7;
+        labels.at(i)->setText(names.at(day));
+        // A form the catalogue lacks is left out rather than drawn empty.
+        QStringList forms = { shortNames.at(day), narrowNames.at(day) };
+        forms.removeAll(QString());
+        static_cast<QLumoFitLabel *>(labels.at(i))->setShorterForms(forms);
+    }
+}
+
 // Pages from the factories keep a name that a subclass gave them.
 void nameIfUnnamed(QWidget *widget, const char *name)
 {
@@ -165,9 +185,8 @@ QSelectCalendarWidget::QSelectCalendarWidget(QWidget *parent, bool init)
       m_dateMinimum(DefaultMinimumDate),
       m_dateMaximum(DefaultMaximumDate),
       m_nCurrentPage(DayPage),
-      m_listMonthAbbreviations({ tr("Jan"), tr("Feb"), tr("Mar"), tr("Apr"), tr("May"), tr("Jun"),
-                                 tr("Jul"), tr("Aug"), tr("Sept"), tr("Oct"), tr("Nov"),
-                                 tr("Dec") })
+      m_listMonthAbbreviations(
+          QLumoLocaleNames::names("QSelectCalendarWidget", QLumoLocaleNames::ShortMonthName))
 {
     if (init)
         this->init();
@@ -213,6 +232,19 @@ void QSelectCalendarWidget::setMaximumDate(const QDate &date)
     m_pYearWidget->setMaximumYear(date.year());
     m_pMonthWidget->setMaximumDate(date);
     m_pDayWidget->setMaximumDate(date);
+}
+
+void QSelectCalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day < Qt::Monday || day > Qt::Sunday || day == firstDayOfWeek())
+        return;
+    m_pDayWidget->setFirstDayOfWeek(day);
+    showWeekdayNames(m_listWeekLabels, day);
+}
+
+Qt::DayOfWeek QSelectCalendarWidget::firstDayOfWeek() const
+{
+    return m_pDayWidget->firstDayOfWeek();
 }
 
 QPair<QDate, QDate> QSelectCalendarWidget::weekSelectedDayIn()
@@ -493,7 +525,6 @@ void QSelectCalendarWidget::createUi()
     m_pWeekWidget->setObjectName(QStringLiteral("qlumo_calendar_weekdays"));
     for (int i = 0; i < 7; ++i) {
         auto *label = new QLumoFitLabel(m_pWeekWidget);
-        label->setGeometry(i * DayColumnWidth, 0, DayColumnWidth, 24);
         label->setAlignment(Qt::AlignCenter);
         label->setObjectName(QStringLiteral("qlumo_calendar_weekday"));
         m_listWeekLabels.append(label);
@@ -529,31 +560,15 @@ void QSelectCalendarWidget::initializationUi()
     m_pMonthWidget->setMinimumDate(DefaultMinimumDate);
     m_pMonthWidget->setMaximumDate(DefaultMaximumDate);
 
-    const QStringList weekdays = { tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
-                                   tr("Thursday"), tr("Friday"), tr("Saturday") };
-    // The strip's 28 pixels hold few full names: the label then draws the locale's short or
-    // narrow name (Qt counts Sunday as day 7).
-    const QLocale locale = this->locale();
-    for (int i = 0; i < m_listWeekLabels.size(); ++i) {
-        QLabel *label = m_listWeekLabels.at(i);
-        label->setText(weekdays.at(i));
-        const int day = i == 0 ? 7 : i;
-        const QString shortName = locale.dayName(day, QLocale::ShortFormat);
-        QString narrowName = locale.dayName(day, QLocale::NarrowFormat);
-        // The C locale's narrow names are digits, and the system locale may repeat the short
-        // name: the short name's first letter then stands in for the narrow name.
-        if (narrowName.isEmpty() || narrowName.at(0).isDigit() ||
-            narrowName.size() >= shortName.size())
-            narrowName = shortName.left(1);
-        static_cast<QLumoFitLabel *>(label)->setShorterForms({ shortName, narrowName });
-    }
+    showWeekdayNames(m_listWeekLabels, Qt::Sunday);
 
     m_pDayWidget->setNavigationBarVisible(false);
     m_pDayWidget->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
     m_pDayWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_pDayWidget->setGridVisible(true);
     m_pDayWidget->setDateRange(DefaultMinimumDate, DefaultMaximumDate);
-    // The weekday labels run from Sunday, so the columns must too, whatever the locale says.
+    // The columns start where the weekday strip does, Sunday until the host sets another day,
+    // whatever the locale says.
     m_pDayWidget->setFirstDayOfWeek(Qt::Sunday);
     layoutWeekLabels();
 

@@ -61,6 +61,16 @@ int QCalendarTimeWidget::editMode() const
     return m_nEditMode;
 }
 
+void QCalendarTimeWidget::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pSelectCalendarWidget->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QCalendarTimeWidget::firstDayOfWeek() const
+{
+    return m_pSelectCalendarWidget->firstDayOfWeek();
+}
+
 void QCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
 {
     if (dateTime == this->dateTime())

@@ -121,6 +121,16 @@ int QDateTimePointEdit::editMode() const
     return m_pDateTimePointPopup->editMode();
 }
 
+void QDateTimePointEdit::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pDateTimePointPopup->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QDateTimePointEdit::firstDayOfWeek() const
+{
+    return m_pDateTimePointPopup->firstDayOfWeek();
+}
+
 void QDateTimePointEdit::setDateTimePoint(const QDateTime &dateTime)
 {
     changeValue([this, &dateTime] { m_pDateTimePointPopup->setDateTimePoint(dateTime); });

@@ -34,6 +34,16 @@ int QDateTimePointPopup::editMode() const
     return m_pCalendarTimeWidget->editMode();
 }
 
+void QDateTimePointPopup::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pCalendarTimeWidget->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QDateTimePointPopup::firstDayOfWeek() const
+{
+    return m_pCalendarTimeWidget->firstDayOfWeek();
+}
+
 void QDateTimePointPopup::setDateTimePoint(const QDateTime &dateTime)
 {
     m_pCalendarTimeWidget->setDateTime(dateTime);

@@ -47,6 +47,16 @@ int QDateTimeSectionEdit::editMode() const
     return m_pDateTimeSectionPopup->editMode();
 }
 
+void QDateTimeSectionEdit::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pDateTimeSectionPopup->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QDateTimeSectionEdit::firstDayOfWeek() const
+{
+    return m_pDateTimeSectionPopup->firstDayOfWeek();
+}
+
 void QDateTimeSectionEdit::setDateTimeSection(const QDateTime &begin, const QDateTime &end)
 {
     if (end < begin)

@@ -45,6 +45,17 @@ int QDateTimeSectionPopup::editMode() const
     return m_pBeginWidget->editMode();
 }
 
+void QDateTimeSectionPopup::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pBeginWidget->setFirstDayOfWeek(day);
+    m_pEndWidget->setFirstDayOfWeek(day);
+}
+
+Qt::DayOfWeek QDateTimeSectionPopup::firstDayOfWeek() const
+{
+    return m_pBeginWidget->firstDayOfWeek();
+}
+
 void QDateTimeSectionPopup::setDateTimeSection(const QDateTime &begin, const QDateTime &end)
 {
     if (begin == beginDateTime() && end == endDateTime())

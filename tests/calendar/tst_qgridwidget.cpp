@@ -139,6 +139,8 @@ class tst_QGridWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void onePageOneForm_data();
+    void onePageOneForm();
     void rowsAndColumnsClampedToOne_data();
     void rowsAndColumnsClampedToOne();
     void cellGeometry_data();
@@ -580,6 +582,54 @@ void tst_QGridWidget::cellsCoverLinesWithGridHidden()
     QCOMPARE(image.pixel(75, 50), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(0, 75), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(25, 25), qRgb(0, 0, 0));
+}
+
+void tst_QGridWidget::onePageOneForm_data()
+{
+    // Three cells: "September" (short "Sept", narrow "S"), "May" (short "May", narrow "M") and
+    // "Quarter" with a short form only. The cell width is given by the text that just fits.
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<bool>("blankSeptember");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::newRow("all texts fit")
+        << "September" << false << QStringList({ "September", "May", "Quarter" });
+    // "May" and "Quarter" would fit whole, yet the page draws every short form.
+    QTest::newRow("short forms") << "Quarter" << false << QStringList({ "Sept", "May", "Q" });
+    // No narrow form for "Quarter": it keeps its short one.
+    QTest::newRow("narrow forms") << "W" << false << QStringList({ "S", "M", "Q" });
+    // An unusable cell does not count: without "September" the texts fit.
+    QTest::newRow("blank cell ignored")
+        << "Quarter" << true << QStringList({ QString(), "May", "Quarter" });
+}
+
+void tst_QGridWidget::onePageOneForm()
+{
+    QFETCH(QString, widest);
+    QFETCH(bool, blankSeptember);
+    QFETCH(QStringList, drawn);
+    QGridWidget grid(1, 3, nullptr);
+    if (blankSeptember)
+        grid.setCell(0, 0, QString(), QVariant());
+    else {
+        grid.setCell(0, 0, QStringLiteral("September"), 9);
+        grid.setCellShortText(0, 0, QStringLiteral("Sept"));
+        grid.setCellNarrowText(0, 0, QStringLiteral("S"));
+    }
+    grid.setCell(0, 1, QStringLiteral("May"), 5);
+    grid.setCellShortText(0, 1, QStringLiteral("May"));
+    grid.setCellNarrowText(0, 1, QStringLiteral("M"));
+    grid.setCell(0, 2, QStringLiteral("Quarter"), 1);
+    grid.setCellShortText(0, 2, QStringLiteral("Q"));
+
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int width = metrics.horizontalAdvance(widest);
+    QStringList shown;
+    for (int column = 0; column < 3; ++column) {
+        shown.append(blankSeptember && column == 0
+                         ? QString()
+                         : grid.cellDisplayText(0, column, metrics, width));
+    }
+    QCOMPARE(shown, drawn);
 }
 
 QTEST_MAIN(tst_QGridWidget)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QtTest>
 
 #include "calendartestsupport.h"
@@ -193,6 +194,12 @@ private Q_SLOTS:
     void hideReturnsToDayPage_data();
     void hideReturnsToDayPage();
     void weekdayColumnsUnderMondayLocale();
+    void firstDayOfWeek_data();
+    void firstDayOfWeek();
+    void weekdayLabelsOverTheirColumns_data();
+    void weekdayLabelsOverTheirColumns();
+    void pickedWeekRows_data();
+    void pickedWeekRows();
     void styleSheetBackground();
     void pagesFramedByGridLines_data();
     void pagesFramedByGridLines();
@@ -859,6 +866,176 @@ void tst_QSelectCalendarWidget::weekdayColumnsUnderMondayLocale()
         QCOMPARE(names.at(picked.dayOfWeek() - 1), labels.at(column)->text());
         QCOMPARE(picked.month(), 5);
     }
+}
+
+void tst_QSelectCalendarWidget::firstDayOfWeek_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("firstLabel");
+    QTest::newRow("Monday") << int(Qt::Monday) << int(Qt::Monday) << "Monday";
+    QTest::newRow("Saturday") << int(Qt::Saturday) << int(Qt::Saturday) << "Saturday";
+    QTest::newRow("Sunday") << int(Qt::Sunday) << int(Qt::Sunday) << "Sunday";
+    QTest::newRow("0 ignored") << 0 << int(Qt::Sunday) << "Sunday";
+    QTest::newRow("8 ignored") << 8 << int(Qt::Sunday) << "Sunday";
+}
+
+void tst_QSelectCalendarWidget::firstDayOfWeek()
+{
+    QFETCH(int, day);
+    QFETCH(int, expected);
+    QFETCH(QString, firstLabel);
+    // The default is Sunday in every locale, Monday-first ones included.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QSelectCalendarWidget calendar;
+    QLocale::setDefault(QLocale::c());
+    CalendarParts parts(&calendar);
+    calendar.setSelectedDate(QDate(2024, 9, 18));
+    QCOMPARE(calendar.firstDayOfWeek(), Qt::Sunday);
+    QSignalSpy selection(&calendar, &QSelectCalendarWidget::selectionChanged);
+
+    calendar.setFirstDayOfWeek(Qt::DayOfWeek(day));
+    QCOMPARE(int(calendar.firstDayOfWeek()), expected);
+    QCOMPARE(int(parts.dayPage->firstDayOfWeek()), expected);
+    const QList<QLabel *> labels = parts.weekStrip->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 7);
+    QCOMPARE(labels.first()->text(), firstLabel);
+    // The labels run on through the week from there.
+    const QStringList names = { "Monday", "Tuesday",  "Wednesday", "Thursday",
+                                "Friday", "Saturday", "Sunday" };
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(labels.at(i)->text(), names.at((expected - 1 + i) % 7));
+    QCOMPARE(calendar.selectedDate(), QDate(2024, 9, 18));
+    QCOMPARE(selection.count(), 0);
+}
+
+namespace {
+
+// The x range of the pixels in rows top ... bottom of the image that match, or an empty range.
+QPair<int, int> columnsWhere(const QImage &image, int top, int bottom,
+                             const std::function<bool(QColor)> &matches)
+{
+    QPair<int, int> range(image.width(), -1);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (matches(image.pixelColor(x, y))) {
+                range.first = qMin(range.first, x);
+                range.second = qMax(range.second, x);
+            }
+        }
+    }
+    return range;
+}
+
+} // namespace
+
+void tst_QSelectCalendarWidget::weekdayLabelsOverTheirColumns_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("firstDay");
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        const char *name = direction == Qt::LeftToRight ? "left to right" : "right to left";
+        QTest::addRow("%s, Sunday first", name) << direction << int(Qt::Sunday);
+        QTest::addRow("%s, Monday first", name) << direction << int(Qt::Monday);
+        QTest::addRow("%s, Wednesday first", name) << direction << int(Qt::Wednesday);
+    }
+}
+
+void tst_QSelectCalendarWidget::weekdayLabelsOverTheirColumns()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, firstDay);
+    QSelectCalendarWidget calendar;
+    calendar.setLayoutDirection(direction);
+    calendar.setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+    calendar.setSelectedDate(QDate(2024, 9, 1));
+    CalendarParts parts(&calendar);
+    const QStringList names = { "Monday", "Tuesday",  "Wednesday", "Thursday",
+                                "Friday", "Saturday", "Sunday" };
+    const QColor mark(255, 0, 255);
+
+    // One weekday at a time: its cells filled with the mark, its label drawn in blue; the label's
+    // text must lie over the marked column.
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat marked;
+        marked.setBackground(mark);
+        parts.dayPage->setWeekdayTextFormat(Qt::DayOfWeek(day), marked);
+        QLabel *label = nullptr;
+        for (QLabel *candidate : parts.weekStrip->findChildren<QLabel *>()) {
+            QPalette palette = candidate->palette();
+            const bool named = candidate->text() == names.at(day - 1);
+            palette.setColor(QPalette::WindowText, named ? Qt::blue : Qt::black);
+            candidate->setPalette(palette);
+            if (named)
+                label = candidate;
+        }
+        QVERIFY(label);
+        const QImage image = calendar.grab().toImage();
+        parts.dayPage->setWeekdayTextFormat(Qt::DayOfWeek(day), QTextCharFormat());
+
+        const QPair<int, int> column =
+            columnsWhere(image, 48, 192, [&](QColor colour) { return colour == mark; });
+        const QPair<int, int> text = columnsWhere(image, 24, 48, [](QColor colour) {
+            return colour.blue() > 160 && colour.red() < 100 && colour.green() < 100;
+        });
+        const QString what = QStringLiteral("%1: label %2..%3, column %4..%5")
+                                 .arg(names.at(day - 1))
+                                 .arg(text.first)
+                                 .arg(text.second)
+                                 .arg(column.first)
+                                 .arg(column.second);
+        QVERIFY2(column.second - column.first >= 20 && column.second - column.first < 32,
+                 qPrintable(what));
+        QVERIFY2(text.second >= text.first, qPrintable(what));
+        QVERIFY2(text.first >= column.first - 1 && text.second <= column.second + 1,
+                 qPrintable(what));
+    }
+}
+
+void tst_QSelectCalendarWidget::pickedWeekRows_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<int>("rows");
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        const char *name = direction == Qt::LeftToRight ? "left to right" : "right to left";
+        QTest::addRow("%s, Monday first", name) << direction << int(Qt::Monday) << 1;
+        QTest::addRow("%s, Sunday first", name) << direction << int(Qt::Sunday) << 2;
+    }
+}
+
+void tst_QSelectCalendarWidget::pickedWeekRows()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, firstDay);
+    QFETCH(int, rows);
+    QSelectCalendarWidget calendar;
+    calendar.setLayoutDirection(direction);
+    calendar.setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+    calendar.setSelectMode(2);
+    calendar.setSelectedDate(QDate(2024, 9, 18));
+    CalendarParts parts(&calendar);
+    const QColor highlight = parts.dayPage->palette().color(QPalette::Highlight);
+
+    // The week of Wednesday 18 September, Monday 16 ... Sunday 22, marked in the highlight
+    // colour: rows of the page that hold marked pixels, and the columns they cover.
+    const QImage image = parts.dayPage->grab().toImage();
+    QSet<int> markedRows;
+    QPair<int, int> columns(image.width(), -1);
+    const int rowHeight = image.height() / 6;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == highlight) {
+                markedRows.insert(y / rowHeight);
+                columns.first = qMin(columns.first, x);
+                columns.second = qMax(columns.second, x);
+            }
+        }
+    }
+    QCOMPARE(markedRows.size(), rows);
+    // All seven columns are marked.
+    QVERIFY2(columns.first <= 2 && columns.second >= image.width() - 3,
+             qPrintable(QStringLiteral("%1..%2").arg(columns.first).arg(columns.second)));
 }
 
 void tst_QSelectCalendarWidget::sevenReadableDayColumns()

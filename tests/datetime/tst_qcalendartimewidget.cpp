@@ -9,6 +9,10 @@
 #include "builtwithlistener.h"
 #include "datetimetesthelpers.h"
 #include "qcalendartimewidget.h"
+#include "qdatetimepointedit.h"
+#include "qdatetimepointpopup.h"
+#include "qdatetimesectionedit.h"
+#include "qdatetimesectionpopup.h"
 #include "qdaywidget.h"
 #include "qmonthwidget.h"
 #include "qselectcalendarwidget.h"
@@ -62,6 +66,8 @@ class tst_QCalendarTimeWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void firstDayOfWeekReachesEveryCalendar_data();
+    void firstDayOfWeekReachesEveryCalendar();
     void construction();
     void constructionEmitsNothing();
     void factoryOverrideIsUsed();
@@ -391,6 +397,55 @@ void tst_QCalendarTimeWidget::limits()
         widget.setDateTime(maximum.addSecs(1));
     QCOMPARE(recorder.values, QList<QDateTime>());
     QCOMPARE(widget.dateTime(), value);
+}
+
+namespace {
+
+// Builds one of the widgets that hold calendars, sets their first day of the week and reads it.
+struct WeekStartHolder
+{
+    std::function<QWidget *()> create;
+    std::function<void(QWidget *, Qt::DayOfWeek)> set;
+    std::function<Qt::DayOfWeek(QWidget *)> get;
+};
+
+template<typename Holder> WeekStartHolder holder()
+{
+    return { [] { return new Holder; },
+             [](QWidget *widget, Qt::DayOfWeek day) {
+                 static_cast<Holder *>(widget)->setFirstDayOfWeek(day);
+             },
+             [](QWidget *widget) { return static_cast<Holder *>(widget)->firstDayOfWeek(); } };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WeekStartHolder)
+
+void tst_QCalendarTimeWidget::firstDayOfWeekReachesEveryCalendar_data()
+{
+    QTest::addColumn<WeekStartHolder>("holder");
+    QTest::addColumn<int>("calendars");
+    QTest::newRow("calendar time widget") << holder<QCalendarTimeWidget>() << 1;
+    QTest::newRow("point popup") << holder<QDateTimePointPopup>() << 1;
+    QTest::newRow("point editor") << holder<QDateTimePointEdit>() << 1;
+    QTest::newRow("section popup") << holder<QDateTimeSectionPopup>() << 2;
+    QTest::newRow("section editor") << holder<QDateTimeSectionEdit>() << 2;
+}
+
+void tst_QCalendarTimeWidget::firstDayOfWeekReachesEveryCalendar()
+{
+    QFETCH(WeekStartHolder, holder);
+    QFETCH(int, calendars);
+    QScopedPointer<QWidget> widget(holder.create());
+    const QList<QSelectCalendarWidget *> found = widget->findChildren<QSelectCalendarWidget *>();
+    QCOMPARE(found.size(), calendars);
+    QCOMPARE(holder.get(widget.data()), Qt::Sunday);
+
+    holder.set(widget.data(), Qt::Monday);
+    QCOMPARE(holder.get(widget.data()), Qt::Monday);
+    for (QSelectCalendarWidget *calendar : qAsConst(found))
+        QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
 }
 
 QTEST_MAIN(tst_QCalendarTimeWidget)

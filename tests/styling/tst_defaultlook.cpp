@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "qlumolocalenames_p.h"
 #include "textrecorder.h"
 
 // What a host sees with no style sheet and no icons of its own: opaque popups, texts that fit
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void weekModePaintsWholeWeek();
     void fieldsDrawFrameArrowAndFocus();
     void shortenedCellShowsFullTextAsToolTip();
+    void fullNamesOnlyCatalogueStaysInItsLanguage();
     void weekdaysRefitWhenTheFontChanges();
 };
 
@@ -168,27 +170,84 @@ void tst_DefaultLook::hostSheetRoundsPopupCorners()
 
 void tst_DefaultLook::textsFit_data()
 {
-    // The locale and whether the library has a catalogue for it.
+    // The locale and whether the library has a catalogue for it: every shipped language, and
+    // two that the library does not translate, whose pages stay English in every form.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("catalogue");
     QTest::newRow("C") << "C" << false;
-    QTest::newRow("en_US") << "en_US" << true;
-    QTest::newRow("de_DE") << "de_DE" << false;
-    QTest::newRow("zh_CN") << "zh_CN" << true;
+    QTest::newRow("sv_SE") << "sv_SE" << false;
+#ifdef QLUMOCONTROL_HAS_CATALOGUES
+    const QStringList languages =
+        QString::fromLatin1(QLUMOCONTROL_LANGUAGES).split(QLatin1Char(','));
+    for (const QString &language : languages) {
+        // The locale the language is most spoken in: de_DE, ar_EG, zh_TW ...
+        const QString locale = QLocale(language).name();
+        QTest::newRow(qPrintable(locale)) << locale << true;
+    }
+#endif
 }
+
+namespace {
+
+// The forms a page may draw, full, short and narrow, each for every cell: the locale's names
+// where the library has a catalogue, the English source texts where it has none.
+QList<QStringList> nameForms(const char *context, QLumoLocaleNames::Kind full, bool catalogue)
+{
+    QList<QStringList> forms;
+    for (int kind = full; kind < full + 3; ++kind) {
+        QStringList form;
+        for (const QLumoLocaleNames::Entry &entry : QLumoLocaleNames::Entries) {
+            if (entry.kind != kind || qstrcmp(entry.context, context) != 0)
+                continue;
+            form.append(catalogue
+                            ? QLumoLocaleNames::localeName(QLocale(), entry.kind, entry.number)
+                            : QString::fromLatin1(entry.text.source));
+        }
+        std::sort(form.begin(), form.end());
+        forms.append(form);
+    }
+    return forms;
+}
+
+// The texts as the user reads them: a text drawn in two fonts (the digit and the ideograph of
+// "9月") arrives as two items, one where the other ends.
+QStringList drawnTexts(QWidget *widget)
+{
+    QStringList texts;
+    QRectF previous;
+    for (const TextRecorder::Text &text : TextRecorder::record(widget)) {
+        const bool continues = !texts.isEmpty() &&
+            qAbs(text.extent.left() - previous.right()) < 1 &&
+            qAbs(text.extent.bottom() - previous.bottom()) < 3;
+        if (continues)
+            texts.last().append(text.text);
+        else
+            texts.append(text.text);
+        previous = text.extent;
+    }
+    return texts;
+}
+
+// The page draws one of the forms in all its cells, and so in one language only.
+void verifyOneForm(QWidget *page, const QList<QStringList> &forms)
+{
+    QStringList drawn = drawnTexts(page);
+    std::sort(drawn.begin(), drawn.end());
+    QVERIFY2(forms.contains(drawn),
+             qPrintable(QStringLiteral("%1 draws %2").arg(page->objectName(), drawn.join('|'))));
+}
+
+} // namespace
 
 void tst_DefaultLook::textsFit()
 {
     QFETCH(QString, locale);
     QFETCH(bool, catalogue);
-#ifndef QLUMOCONTROL_HAS_CATALOGUES
-    if (catalogue)
-        QSKIP("The library is built without its catalogues");
-#endif
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(QLumoTranslator::install(), catalogue);
 
     QWidget window;
+    window.setLayoutDirection(QLocale().textDirection());
     const QList<QWidget *> widgets = widgetsToMeasure(&window);
     for (QWidget *widget : widgets) {
         widget->setWindowFlags(Qt::Widget);
@@ -198,7 +257,6 @@ void tst_DefaultLook::textsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (QWidget *widget : widgets) {
-        const auto grids = QList<QGridWidget *>() << qobject_cast<QGridWidget *>(widget);
         const QList<TextRecorder::Text> texts = TextRecorder::record(widget);
         QVERIFY(!texts.isEmpty());
         const QString where = QString::fromLatin1(widget->metaObject()->className());
@@ -224,6 +282,33 @@ void tst_DefaultLook::textsFit()
                              text.extent.right() <= (column + 1) * (w + 1.0) + 0.5,
                          qPrintable(text.text));
             }
+        }
+    }
+
+    // One form of the names on each page, in the language of the catalogue, and the title's
+    // month in the month page's short form.
+    const QList<QStringList> monthForms =
+        nameForms("QMonthWidget", QLumoLocaleNames::MonthName, catalogue);
+    const QList<QStringList> dayForms =
+        nameForms("QSelectCalendarWidget", QLumoLocaleNames::DayName, catalogue);
+    for (QWidget *widget : widgets) {
+        if (auto *months = qobject_cast<QMonthWidget *>(widget))
+            verifyOneForm(months, monthForms);
+        auto *calendar = qobject_cast<QSelectCalendarWidget *>(widget);
+        if (!calendar)
+            continue;
+        if (auto *months = calendar->findChild<QMonthWidget *>(); months && months->isVisible())
+            verifyOneForm(months, monthForms);
+        if (auto *strip = calendar->findChild<QWidget *>("qlumo_calendar_weekdays");
+            strip->isVisible()) {
+            verifyOneForm(strip, dayForms);
+            const QStringList title =
+                drawnTexts(calendar->findChild<QPushButton *>("qlumo_calendar_month"));
+            const int september = monthForms.at(1).indexOf(
+                catalogue ? QLocale().standaloneMonthName(9, QLocale::ShortFormat)
+                          : QStringLiteral("Sept"));
+            QVERIFY(september >= 0);
+            QCOMPARE(title, QStringList(monthForms.at(1).at(september)));
         }
     }
 }
@@ -355,7 +440,7 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
     QVERIFY(sunday->fontMetrics().horizontalAdvance(sunday->text()) > sunday->width());
     QTRY_COMPARE(sunday->toolTip(), QStringLiteral("Sunday"));
 
-    // A month cell drawing "Sep" shows "September" when the mouse rests on it.
+    // A month cell drawing "Sept" shows "September" when the mouse rests on it.
     QMonthWidget months;
     months.setGridVisible(true);
     months.resize(196, 168);
@@ -368,12 +453,71 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
     QVERIFY(metrics.horizontalAdvance(shown) <= 47);
     if (shown == months.cellText(2, 0))
         QSKIP("September fits the cell at this font");
-    QCOMPARE(shown, QLocale().monthName(9, QLocale::ShortFormat));
+    // Shortened in the language of the text: the untranslated English abbreviation.
+    QCOMPARE(shown, QStringLiteral("Sept"));
     const QPoint cell(20, 140);
     QHelpEvent help(QEvent::ToolTip, cell, months.mapToGlobal(cell));
     QApplication::sendEvent(&months, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("September"));
     QToolTip::hideText();
+}
+
+namespace {
+
+// A host's catalogue of an older version: it translates the full month and weekday names (into
+// capitals, a language of its own here) and none of their shorter forms.
+class FullNamesOnlyTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        for (const QLumoLocaleNames::Entry &entry : QLumoLocaleNames::Entries) {
+            const bool full = entry.kind == QLumoLocaleNames::MonthName ||
+                entry.kind == QLumoLocaleNames::DayName;
+            if (full && !disambiguation && qstrcmp(entry.context, context) == 0 &&
+                qstrcmp(entry.text.source, source) == 0)
+                return QString::fromLatin1(source).toUpper();
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool hasLowerCase(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
+}
+
+} // namespace
+
+void tst_DefaultLook::fullNamesOnlyCatalogueStaysInItsLanguage()
+{
+    FullNamesOnlyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSelectCalendarWidget calendar;
+    QMonthWidget months;
+    QCoreApplication::removeTranslator(&translator);
+    months.setGridVisible(true);
+    months.resize(196, 168);
+    months.setSelectedMonth(2024, 9);
+    calendar.show();
+    months.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&months));
+
+    // The capitals do not fit the cells, and no English abbreviation stands in for them.
+    QCOMPARE(months.cellText(2, 0), QStringLiteral("SEPTEMBER"));
+    const QFontMetrics metrics = months.fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(months.cellText(2, 0)) > 47);
+    for (int cell = 0; cell < 12; ++cell) {
+        const QString shown = months.cellDisplayText(cell / 4, cell % 4, metrics, 47);
+        QVERIFY2(!hasLowerCase(shown), qPrintable(shown));
+    }
+    const QStringList weekdays =
+        drawnTexts(calendar.findChild<QWidget *>("qlumo_calendar_weekdays"));
+    QCOMPARE(weekdays.size(), 7);
+    for (const QString &shown : weekdays)
+        QVERIFY2(!hasLowerCase(shown), qPrintable(shown));
 }
 
 // The weekday names are measured once per font: a larger font shortens them again, a smaller one

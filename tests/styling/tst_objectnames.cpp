@@ -15,14 +15,14 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-// The README's Styling section is where hosts look the object names up; this checks that it
-// lists exactly the names the widgets carry.
+// The reference's object-name page is where hosts look the names up; this checks that it lists
+// exactly the names the widgets carry.
 class tst_ObjectNames : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void readmeListsTheWidgetsNames();
+    void referenceListsTheWidgetsNames();
     void factoryPartsKeepTheirNames();
 };
 
@@ -85,19 +85,14 @@ private:
     QString m_strToolBarName;
 };
 
-QSet<QString> readmeNames()
+QSet<QString> referenceNames()
 {
-    QFile readme(QStringLiteral(QLUMOCONTROL_README));
-    if (!readme.open(QIODevice::ReadOnly))
+    QFile page(QStringLiteral(QLUMOCONTROL_OBJECTNAMES_PAGE));
+    if (!page.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromUtf8(readme.readAll());
-    const int start = text.indexOf(QLatin1String("\n## Styling\n"));
-    const int end = text.indexOf(QLatin1String("\n## "), start + 1);
-    const QString table =
-        text.mid(start, end - start).section(QLatin1String("### Object names"), 1);
     // Only the table's first column: the example sheet below it uses the names again.
     QSet<QString> names;
-    const QStringList lines = table.split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
     const QRegularExpression name(QStringLiteral("`(qlumo_[a-z_]+)`"));
     for (const QString &line : lines) {
         if (!line.startsWith(QLatin1String("| `qlumo_")))
@@ -111,7 +106,7 @@ QSet<QString> readmeNames()
 
 } // namespace
 
-void tst_ObjectNames::readmeListsTheWidgetsNames()
+void tst_ObjectNames::referenceListsTheWidgetsNames()
 {
     QWidget window;
     new QSelectCalendarWidget(&window);
@@ -128,7 +123,7 @@ void tst_ObjectNames::readmeListsTheWidgetsNames()
         if (object->objectName().startsWith(QLatin1String("qlumo_")))
             used.insert(object->objectName());
     }
-    const QSet<QString> listed = readmeNames();
+    const QSet<QString> listed = referenceNames();
     QVERIFY(!listed.isEmpty());
     QStringList missing = QStringList(used.begin(), used.end());
     missing.erase(std::remove_if(missing.begin(), missing.end(),
@@ -139,7 +134,7 @@ void tst_ObjectNames::readmeListsTheWidgetsNames()
                                 [&](const QString &n) { return used.contains(n); }),
                  unused.end());
     QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("not in the README: ") + missing.join(' ')));
+             qPrintable(QStringLiteral("not on the object-name page: ") + missing.join(' ')));
     QVERIFY2(unused.isEmpty(), qPrintable(QStringLiteral("not on a widget: ") + unused.join(' ')));
 }
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 // The one call that installs the library's own catalogue, compiled into the library, for a
-// locale: the polished English one, the Chinese one, or none.
+// locale: the polished English one, one of the other languages, or none.
 class tst_QLumoTranslator : public QObject
 {
     Q_OBJECT
@@ -60,32 +60,37 @@ void tst_QLumoTranslator::install_data()
     QTest::addColumn<QStringList>("pagingTexts");
     QTest::addColumn<QString>("previousToolTip");
 
-    const QStringList english = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-    QTest::newRow("en_US") << "en_US" << true << english
-                           << QStringList({ "Total: 300", "Page", "of 13" }) << "Previous";
-    QTest::newRow("en_GB") << "en_GB" << true << english
-                           << QStringList({ "Total: 300", "Page", "of 13" }) << "Previous";
-    QTest::newRow("zh_CN") << "zh_CN" << true
-                           << QStringList(
-                                  { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
-                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
-    // Simplified Chinese outside China reads the zh_CN catalogue; Traditional does not.
-    QTest::newRow("zh_SG") << "zh_SG" << true
-                           << QStringList(
-                                  { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
-                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
-    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << true
-                                << QStringList(
-                                       { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
-                                << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    // The labels keep the full names; they draw a shorter form where these do not fit.
     const QStringList source = { "Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday" };
-    QTest::newRow("de_DE: no catalogue")
-        << "de_DE" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
+    QTest::newRow("en_US") << "en_US" << true << source
+                           << QStringList({ "Total: 300", "Page", "of 13" }) << "Previous";
+    QTest::newRow("en_GB") << "en_GB" << true << source
+                           << QStringList({ "Total: 300", "Page", "of 13" }) << "Previous";
+    QTest::newRow("zh_CN") << "zh_CN" << true
+                           << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六" })
+                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("de_AT") << "de_AT" << true
+                           << QStringList({ "Sonntag", "Montag", "Dienstag", "Mittwoch",
+                                            "Donnerstag", "Freitag", "Samstag" })
+                           << QStringList({ "Gesamt: 300", "Seite", "von 13" }) << "Zurück";
+    QTest::newRow("sv_SE: no catalogue")
+        << "sv_SE" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
         << "Previous";
-    QTest::newRow("zh_TW: no catalogue")
-        << "zh_TW" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" })
-        << "Previous";
+    // Simplified Chinese outside China reads the zh_CN catalogue; Traditional has its own.
+    QTest::newRow("zh_SG") << "zh_SG" << true
+                           << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六" })
+                           << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << true
+                                << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                                 "星期五", "星期六" })
+                                << QStringList({ "共 300 条", "第", "/ 13 页" }) << "上一个";
+    QTest::newRow("zh_TW") << "zh_TW" << true
+                           << QStringList({ "星期日", "星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六" })
+                           << QStringList({ "共 300 筆", "第", "/ 13 頁" }) << "上一個";
     QTest::newRow("C: no catalogue")
         << "C" << false << source << QStringList({ "Total 300", "The", "/ 13 Page" }) << "Previous";
 }
@@ -117,16 +122,16 @@ void tst_QLumoTranslator::defaultsToApplicationLocale()
 {
     QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
     QVERIFY(QLumoTranslator::install());
-    QCOMPARE(weekdays().first(), QStringLiteral("周日"));
+    QCOMPARE(weekdays().first(), QStringLiteral("星期日"));
 }
 
 void tst_QLumoTranslator::secondCallReplacesFirst()
 {
     QVERIFY(QLumoTranslator::install(QLocale(QStringLiteral("zh_CN"))));
-    QVERIFY(QLumoTranslator::install(QLocale(QStringLiteral("en_US"))));
-    QCOMPARE(weekdays().first(), QStringLiteral("Sun"));
+    QVERIFY(QLumoTranslator::install(QLocale(QStringLiteral("de_DE"))));
+    QCOMPARE(weekdays().first(), QStringLiteral("Sonntag"));
     // A locale without a catalogue removes the one installed before.
-    QVERIFY(!QLumoTranslator::install(QLocale(QStringLiteral("de_DE"))));
+    QVERIFY(!QLumoTranslator::install(QLocale(QStringLiteral("sv_SE"))));
     QCOMPARE(weekdays().first(), QStringLiteral("Sunday"));
 }
 

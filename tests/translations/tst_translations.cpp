@@ -73,7 +73,8 @@ void tst_Translations::selectCalendarWidget()
     calendar.setSelectedDate(QDate(2024, 9, 15));
 
     const QStringList weekdays = labelTexts(calendar);
-    for (const char *name : { "周日", "周一", "周二", "周三", "周四", "周五", "周六" })
+    for (const char *name :
+         { "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六" })
         QVERIFY2(weekdays.contains(QString::fromUtf8(name)), qPrintable(weekdays.join('|')));
 
     // The title's month button shows the translated abbreviation ("Sept" in English).

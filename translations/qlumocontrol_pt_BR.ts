@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QDateTimeSectionPopup</name>
+    <message>
+        <location filename="../src/datetime/qdatetimesectionpopup.cpp" line="+157"/>
+        <source>Begin Time</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Time</source>
+        <translation>Hora de término</translation>
+    </message>
+</context>
+<context>
+    <name>QDayWidget</name>
+    <message>
+        <location filename="../src/calendar/qdaywidgetaccessible.cpp" line="+155"/>
+        <source>Marked</source>
+        <translation>Marcado</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsListViewAccessible</name>
+    <message>
+        <location filename="../src/graphicslist/qgraphicslistviewaccessible.cpp" line="+80"/>
+        <source>No page</source>
+        <translation>Nenhuma página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGridWidget</name>
+    <message>
+        <location filename="../src/calendar/qgridwidgetaccessible.cpp" line="+106"/>
+        <source>Marked</source>
+        <translation>Marcado</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoSource</name>
+    <message>
+        <location filename="../src/video/qlumovideodecoder.cpp" line="+72"/>
+        <source>no decoder for its video</source>
+        <translation>nenhum decodificador para o vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no video stream</source>
+        <translation>nenhum fluxo de vídeo</translation>
+    </message>
+    <message>
+        <location filename="../src/video/qlumovideosource.cpp" line="+207"/>
+        <source>no answer within %1 s</source>
+        <translation>sem resposta em %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot play %1: it holds no picture that can be decoded</source>
+        <translation>Não é possível reproduzir %1: não contém nenhuma imagem decodificável</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the stream ended</source>
+        <translation>o fluxo terminou</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no data for %1 s</source>
+        <translation>sem dados por %1 s</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost %1: %2; reconnecting</source>
+        <translation>%1 perdido: %2; reconectando</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>No URL is set</source>
+        <translation>Nenhuma URL definida</translation>
+    </message>
+</context>
+<context>
+    <name>QLumoVideoWidget</name>
+    <message>
+        <location filename="../src/video/qlumovideowidget.cpp" line="+60"/>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stalled</source>
+        <translation>Travado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+</context>
+<context>
+    <name>QMonitorWidgetAccessible</name>
+    <message>
+        <location filename="../src/monitor/qmonitorviewaccessible.cpp" line="+70"/>
+        <source>Enlarged</source>
+        <translation>Ampliada</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cell %1</source>
+        <translation>Célula %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMonthWidget</name>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+46"/>
+        <source>January</source>
+        <translation>janeiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>February</source>
+        <translation>fevereiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>março</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>maio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>June</source>
+        <translation>junho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>julho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>setembro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>October</source>
+        <translation>outubro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>novembro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>December</source>
+        <translation>dezembro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jan</source>
+        <comment>short month name</comment>
+        <translation>jan.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <comment>short month name</comment>
+        <translation>fev.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <comment>short month name</comment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <comment>short month name</comment>
+        <translation>abr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <comment>short month name</comment>
+        <translation>mai.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <comment>short month name</comment>
+        <translation>jun.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <comment>short month name</comment>
+        <translation>jul.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <comment>short month name</comment>
+        <translation>ago.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <comment>short month name</comment>
+        <translation>set.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <comment>short month name</comment>
+        <translation>out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <comment>short month name</comment>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <comment>short month name</comment>
+        <translation>dez.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <comment>narrow name of July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A</source>
+        <comment>narrow name of August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O</source>
+        <comment>narrow name of October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>narrow name of November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <comment>narrow name of December</comment>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>QPageNumberBarPrivate</name>
+    <message>
+        <location filename="../src/paging/qpagenumberbar.cpp" line="+98"/>
+        <source>Total %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ %1 Page</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+193"/>
+        <source>First page</source>
+        <translation>Primeira página</translation>
+    </message>
+    <message>
+        <location line="-193"/>
+        <location line="+194"/>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <location line="-193"/>
+        <location line="+194"/>
+        <source>Next page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+195"/>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <source>Page number</source>
+        <translation>Número da página</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number of records on all pages</source>
+        <translation>Número de registros em todas as páginas</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Total 0</source>
+        <translation>Total: 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>/ 0 Page</source>
+        <translation>de 0</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectCalendarWidget</name>
+    <message>
+        <location filename="../src/calendar/qselectcalendarwidget.cpp" line="+507"/>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <location filename="../src/qlumolocalenames_p.h" line="+1"/>
+        <source>Jan</source>
+        <translation>jan.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feb</source>
+        <translation>fev.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apr</source>
+        <translation>abr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>mai.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun</source>
+        <translation>jun.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <translation>jul.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <translation>ago.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sept</source>
+        <translation>set.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oct</source>
+        <translation>out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec</source>
+        <translation>dez.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <comment>short weekday name</comment>
+        <translation>seg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <comment>short weekday name</comment>
+        <translation>ter.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <comment>short weekday name</comment>
+        <translation>qua.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <comment>short weekday name</comment>
+        <translation>qui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <comment>short weekday name</comment>
+        <translation>sex.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <comment>short weekday name</comment>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <comment>short weekday name</comment>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <comment>narrow name of Monday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Tuesday</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W</source>
+        <comment>narrow name of Wednesday</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <comment>narrow name of Thursday</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <comment>narrow name of Friday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Saturday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>narrow name of Sunday</comment>
+        <translation>D</translation>
+    </message>
+</context>
+</TS>
