@@ -53,6 +53,10 @@ class PointEditTest(unittest.TestCase):
         self.assertEqual(popup.dateTimePoint(), START.addDays(1))
         monday, sunday = edit.weekDayPointIn()
         self.assertEqual((monday, sunday), (QtCore.QDate(2024, 6, 10), QtCore.QDate(2024, 6, 16)))
+        # A maximum before the value lowers it to the maximum.
+        edit.setMaximumDateTime(START.addDays(1).addSecs(-60))
+        self.assertEqual(edit.dateTimePoint(), START.addDays(1).addSecs(-60))
+        self.assertEqual(edit.maximumDateTime(), START.addDays(1).addSecs(-60))
 
     def test_popup_factory_override(self):
         class Popup(lumo.QDateTimePointPopup):
