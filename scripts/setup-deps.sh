@@ -38,6 +38,9 @@ packages=(
     libqt5svg5
     clang-format reuse
     doxygen
+    # The Python module: sip's build tools, PyQt's .sip files and Python's headers.
+    sip-tools python3-sipbuild python3-pyqtbuild python3-dev
+    python3-pyqt5 pyqt5-dev
     # Qt's tag files, through which the reference links Qt's classes to Qt's reference.
     qtbase5-doc-dev
     # The date and zone sweep: libfaketime, and the zone database for its TZ values.
@@ -61,6 +64,7 @@ if [ "$want_qt6" = 1 ]; then
         qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
         libqt6svg6
         qt6-documentation-tools
+        python3-pyqt6 pyqt6-dev
         # The Debian packages (scripts/debian.sh): they build both flavours, so they come with
         # the Qt 6 set; Assistant of each Qt registers the Qt Help files.
         build-essential debhelper dpkg-dev lintian python3

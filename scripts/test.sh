@@ -160,8 +160,11 @@ step "normal build" build "$build_root/normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     step "normal date and zone sweep" "$root/scripts/date-sweep.sh" "$build_root/normal" "$jobs"
 [[ " ${failures[*]-} " == *" normal build "* ]] || step "normal atspi walk" atspi_walk "$build_root/normal"
 
+# The Python module is left out here: a sanitized module would need the sanitizer's runtime
+# loaded into the interpreter before anything else. Its ownership test runs under valgrind
+# instead (docs/reliability.md).
 step "sanitizer build" build "$build_root/sanitize" -DCMAKE_BUILD_TYPE=Debug \
-    -DQLUMOCONTROL_BUILD_DEMO=OFF \
+    -DQLUMOCONTROL_BUILD_DEMO=OFF -DQLUMOCONTROL_BUILD_PYTHON=OFF \
     "-DCMAKE_CXX_FLAGS=$sanitize_flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitize_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize_flags"
 [[ " ${failures[*]-} " == *" sanitizer build "* ]] || step "sanitizer tests" run_ctest "$build_root/sanitize"
@@ -257,13 +260,14 @@ disjoint_installs() {
 }
 
 # Every install rule names its component (Runtime, Development, Documentation, Translations,
-# and Video for the optional video library), so that CPack and the distribution packages split
-# alike: together the components install exactly what the whole install does.
+# Video for the optional video library and Python for the Python module), so that CPack and the
+# distribution packages split alike: together the components install exactly what the whole
+# install does.
 install_components() {
     local dir=$1 whole="$build_root/components/whole" parts="$build_root/components/parts" c
     rm -rf "$build_root/components"
     cmake --install "$dir" --prefix "$whole" >/dev/null || return 1
-    for c in Runtime Development Documentation Translations Video; do
+    for c in Runtime Development Documentation Translations Video Python; do
         cmake --install "$dir" --prefix "$parts" --component "$c" >/dev/null || return 1
     done
     diff <(cd "$whole" && find . ! -type d | sort) <(cd "$parts" && find . ! -type d | sort) ||
@@ -283,6 +287,32 @@ fi
 [ "$qt5_installed" = 1 ] && step "package consumer" package_consumer 5 "$build_root/package"
 [ "$qt6_installed" = 1 ] && step "qt6 package consumer" package_consumer 6 "$build_root/package-qt6"
 
+# python_package <build dir>: the Python module that build installed into the scratch prefix
+# imports from there and builds a wall whose cells come from a Python override.
+python_package() {
+    local cache=$1/CMakeCache.txt python dir pyqt
+    grep -q '^QLUMOCONTROL_BUILD_PYTHON:BOOL=ON' "$cache" || { echo "not built"; return 0; }
+    python=$(sed -n 's/^QLUMOCONTROL_PYTHON:INTERNAL=//p' "$cache")
+    dir=$(sed -n 's/^QLUMOCONTROL_PYTHON_INSTALL_DIR:[A-Z]*=//p' "$cache")
+    pyqt=PyQt$(sed -n 's/^QT_MAJOR_VERSION:[A-Z]*=//p' "$cache")
+    QT_QPA_PLATFORM=offscreen PYTHONPATH="$stage/$dir" LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH-}" \
+        "$python" -c "
+import sys
+from $pyqt.QtWidgets import QApplication, QLabel
+from QLumoControl.$pyqt import QMonitorView
+app = QApplication(sys.argv)
+class Wall(QMonitorView):
+    def __init__(self):
+        super().__init__()
+        self.init(4)
+    def createMonitorWidget(self, parent):
+        return QLabel('camera', parent)
+wall = Wall()
+assert [w.text() for w in wall.widgets()] == ['camera'] * 4
+print('QLumoControl.$pyqt imports from', '$stage/$dir')"
+}
+[ "$qt5_installed" = 1 ] && step "python package" python_package "$build_root/normal"
+[ "$qt6_installed" = 1 ] && step "qt6 python package" python_package "$build_root/qt6"
 # The Debian packages, both flavours from the one source package: built from a copy of the
 # sources, checked with lintian and unpacked into a scratch root (scripts/debian.sh), then the
 # consumer, doc check included, against each flavour there. The source package needs Qt 6.
