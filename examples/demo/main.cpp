@@ -58,7 +58,10 @@ int main(int argc, char *argv[])
         for (const QString &clip : clips.entryList({ QStringLiteral("*.mp4") }, QDir::Files))
             videoUrls.append(clips.filePath(clip));
     }
-    DemoMonitorWidget::setVideoUrls(videoUrls);
+    // Pictures are taken at once, before a stream delivers its first frame: they show the drawn
+    // cameras, so that they are the same at every run.
+    if (!parser.isSet(screenshot))
+        DemoMonitorWidget::setVideoUrls(videoUrls);
 #endif
 
     QTranslator qtTranslator;
