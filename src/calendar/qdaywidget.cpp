@@ -72,6 +72,7 @@ QDayWidget::QDayWidget(QWidget *parent, bool init)
 {
     shareNavigationIcons(this);
     QDayViewAccessible::takeOverView(this);
+    QDayViewAccessible::silenceUnfocusedMoves(this);
     if (init)
         this->init();
 }

@@ -5,7 +5,9 @@
 
 #include "qdaywidget.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QTableView>
 
 namespace {
@@ -13,6 +15,27 @@ namespace {
 QDayWidget *dayWidgetOf(const QWidget *view)
 {
     return view ? qobject_cast<QDayWidget *>(view->parentWidget()) : nullptr;
+}
+
+// The weekday of a column, in full; the week-number column has none.
+QString weekdayOfColumn(const QWidget *view, int column)
+{
+    QDayWidget *day = dayWidgetOf(view);
+    if (!day)
+        return QString();
+    const int firstColumn =
+        day->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (column < firstColumn)
+        return QString();
+    const int weekday = (day->firstDayOfWeek() - 1 + column - firstColumn) % 7 + 1;
+    return day->locale().dayName(weekday, QLocale::LongFormat);
+}
+
+// The views whose current cell is moving while they have no focus.
+QList<const QWidget *> &silencedViews()
+{
+    static QList<const QWidget *> views;
+    return views;
 }
 
 } // namespace
@@ -23,6 +46,12 @@ QDayViewAccessible::~QDayViewAccessible()
 {
     for (QAccessible::Id id : std::as_const(m_headerIds))
         QAccessible::deleteAccessibleInterface(id);
+}
+
+// Qt drops the events of an object whose interface is not valid.
+bool QDayViewAccessible::isValid() const
+{
+    return QCellTableAccessible::isValid() && !silencedViews().contains(widget());
 }
 
 int QDayViewAccessible::childCount() const
@@ -42,7 +71,8 @@ QAccessibleInterface *QDayViewAccessible::child(int index) const
     auto it = m_headerIds.constFind(index);
     if (it != m_headerIds.cend())
         return QAccessible::accessibleInterface(it.value());
-    auto *header = new QDayHeaderAccessible(view(), index);
+    // The first row's places, after the corner, head the columns.
+    auto *header = new QDayHeaderAccessible(view(), index, row < 0 ? column : -1);
     m_headerIds.insert(index, QAccessible::registerAccessibleInterface(header));
     return header;
 }
@@ -75,6 +105,28 @@ void QDayViewAccessible::takeOverView(QDayWidget *day)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
         QAccessible::queryAccessibleInterface(view);
     }
+}
+
+// Qt's table view sends a focus event for every move of its current cell, focused or not. Its
+// handler of the move runs between two of the library's, which silence the view for that while
+// neither it nor a widget around it (the select calendar that takes its keys) has the focus; the
+// move itself, the selection and the painting stay Qt's.
+void QDayViewAccessible::silenceUnfocusedMoves(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    QItemSelectionModel *selection = view ? view->selectionModel() : nullptr;
+    const char *moved = SIGNAL(currentChanged(QModelIndex, QModelIndex));
+    const char *handler = SLOT(currentChanged(QModelIndex, QModelIndex));
+    if (!isDayView(view) || !selection || !QObject::disconnect(selection, moved, view, handler))
+        return;
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view] {
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || (focus != view && !focus->isAncestorOf(view)))
+            silencedViews().append(view);
+    });
+    QObject::connect(selection, moved, view, handler);
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view,
+                     [view] { silencedViews().removeOne(view); });
 }
 
 // As for the grid's events, nothing is built while nothing listens.
@@ -123,6 +175,16 @@ int QDayViewAccessible::rowCount() const
     return view()->model() ? view()->model()->rowCount() : 0;
 }
 
+QString QDayViewAccessible::columnDescription(int column) const
+{
+    return column >= 0 && column < columnCount() ? weekdayOfColumn(view(), column) : QString();
+}
+
+QAccessibleInterface *QDayViewAccessible::columnHeader(int column) const
+{
+    return column >= 0 && column < columnCount() ? child(column + 1) : nullptr;
+}
+
 QAccessibleInterface *QDayViewAccessible::createCell(int row, int column) const
 {
     return new QDayCellAccessible(view(), row, column);
@@ -146,11 +208,16 @@ bool QDayCellAccessible::isValid() const
 QString QDayCellAccessible::text(QAccessible::Text type) const
 {
     const QModelIndex index = modelIndex();
-    if (type == QAccessible::Name)
+    QDayWidget *day = dayWidgetOf(view());
+    if (type == QAccessible::Name) {
+        // A day is read as its full date: its number alone does not tell the month.
+        const QDate cellDate = date();
+        if (cellDate.isValid() && day)
+            return day->locale().toString(cellDate, QLocale::LongFormat);
         return index.data(Qt::AccessibleTextRole).toString().isEmpty()
             ? index.data().toString()
             : index.data(Qt::AccessibleTextRole).toString();
-    QDayWidget *day = dayWidgetOf(view());
+    }
     if (type == QAccessible::Description && day && day->isDateMarked(date()))
         return QDayWidget::tr("Marked");
     return QString();
@@ -192,6 +259,13 @@ bool QDayCellAccessible::isSelected() const
     return v && v->selectionModel() && v->selectionModel()->isSelected(modelIndex());
 }
 
+QList<QAccessibleInterface *> QDayCellAccessible::columnHeaderCells() const
+{
+    auto *table = dynamic_cast<QDayViewAccessible *>(parent());
+    QAccessibleInterface *header = table ? table->columnHeader(m_nColumn) : nullptr;
+    return header ? QList<QAccessibleInterface *> { header } : QList<QAccessibleInterface *>();
+}
+
 QTableView *QDayCellAccessible::view() const
 {
     return static_cast<QTableView *>(tableWidget());
@@ -227,14 +301,19 @@ QDate QDayCellAccessible::date() const
     return QDate(month.year(), month.month(), number);
 }
 
-QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int index)
-    : QCellAccessible(view, -1, -1), m_nIndex(index)
+QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int index, int column)
+    : QCellAccessible(view, -1, column), m_nIndex(index)
 {
 }
 
-QString QDayHeaderAccessible::text(QAccessible::Text) const
+QString QDayHeaderAccessible::text(QAccessible::Text type) const
 {
-    return QString();
+    return type == QAccessible::Name ? weekdayOfColumn(tableWidget(), m_nColumn) : QString();
+}
+
+QAccessible::Role QDayHeaderAccessible::role() const
+{
+    return m_nColumn >= 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
 QRect QDayHeaderAccessible::rect() const

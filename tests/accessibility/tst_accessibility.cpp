@@ -120,6 +120,10 @@ private Q_SLOTS:
     void init();
     void cleanupTestCase();
     void yearPageIsATable();
+    void dayPageIsATableOfDates_data();
+    void dayPageIsATableOfDates();
+    void keysFocusOnlyTheirCalendar_data();
+    void keysFocusOnlyTheirCalendar();
     void monthPageNamesItsCells();
     void calendarFocusReachesTheCell();
     void markChangesAreAnnounced();
@@ -194,6 +198,136 @@ void tst_Accessibility::yearPageIsATable()
     QVERIFY(table->child(6)->state().selected);
 }
 
+void tst_Accessibility::dayPageIsATableOfDates_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
+    QTest::addColumn<bool>("weekNumbers");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QDate>("date");
+
+    // May 2024 starts on a Wednesday; the first row holds the end of April. The column's row 2
+    // is asked for, and row 0 for a date of the month before.
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("Sunday first") << c << Qt::Sunday << false << 3 << "Wednesday"
+                                  << QDate(2024, 5, 15);
+    QTest::newRow("Sunday first, last column")
+        << c << Qt::Sunday << false << 6 << "Saturday" << QDate(2024, 5, 18);
+    QTest::newRow("Monday first, after the week numbers")
+        << c << Qt::Monday << true << 1 << "Monday" << QDate(2024, 5, 13);
+    QTest::newRow("week-number column") << c << Qt::Monday << true << 0 << "" << QDate();
+    QTest::newRow("German, the month before")
+        << german << Qt::Sunday << false << 0 << "Sonntag" << QDate(2024, 4, 28);
+}
+
+// The columns are headed by their weekdays in full, the days named by their dates in the
+// calendar's locale, as a screen reader reads a table: header, then cell.
+void tst_Accessibility::dayPageIsATableOfDates()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(Qt::DayOfWeek, firstDay);
+    QFETCH(bool, weekNumbers);
+    QFETCH(int, column);
+    QFETCH(QString, weekday);
+    QFETCH(QDate, date);
+
+    QSelectCalendarWidget calendar;
+    calendar.setLocale(locale);
+    calendar.setFirstDayOfWeek(firstDay);
+    calendar.setWeekNumbersVisible(weekNumbers);
+    calendar.setSelectedDate(QDate(2024, 5, 15));
+    auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
+    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(days && days->tableInterface());
+    checkTree(days);
+    QAccessibleTableInterface *table = days->tableInterface();
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), weekNumbers ? 8 : 7);
+    QCOMPARE(table->columnDescription(column), weekday);
+
+    const int row = date.month() == 5 ? 2 : 0;
+    QAccessibleInterface *cell = table->cellAt(row, column);
+    QVERIFY(cell && cell->tableCellInterface());
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->role(), QAccessible::ColumnHeader);
+    QCOMPARE(headers.first()->text(QAccessible::Name), weekday);
+    QCOMPARE(headers.first()->parent(), days);
+    if (date.isValid())
+        QCOMPARE(cell->text(QAccessible::Name), locale.toString(date, QLocale::LongFormat));
+    else
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("18"));
+}
+
+void tst_Accessibility::keysFocusOnlyTheirCalendar_data()
+{
+    QTest::addColumn<bool>("inEnd");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+
+    // The range is one day: a key that leaves it in one calendar moves the other one's day.
+    QTest::newRow("begin passes the end")
+        << false << int(Qt::Key_Right) << QDate(2024, 5, 16) << QDate(2024, 5, 16);
+    QTest::newRow("begin a page past the end")
+        << false << int(Qt::Key_PageDown) << QDate(2024, 6, 15) << QDate(2024, 6, 15);
+    QTest::newRow("begin moves alone")
+        << false << int(Qt::Key_Left) << QDate(2024, 5, 14) << QDate(2024, 5, 15);
+    QTest::newRow("end passes the begin")
+        << true << int(Qt::Key_Up) << QDate(2024, 5, 8) << QDate(2024, 5, 8);
+}
+
+// Keys in one calendar of the range popup tell the focus moved in that calendar only, though
+// the other calendar's current day follows.
+void tst_Accessibility::keysFocusOnlyTheirCalendar()
+{
+    QFETCH(bool, inEnd);
+    QFETCH(int, key);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+
+    QDateTimeSectionEdit section;
+    section.setEditMode(3);
+    section.setDateTimeSection(QDateTime(QDate(2024, 5, 15), QTime(0, 0)),
+                               QDateTime(QDate(2024, 5, 15), QTime(23, 59, 59)));
+    section.resize(300, 30);
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    section.activateWindow();
+    section.setFocus();
+    QTRY_VERIFY(section.hasFocus());
+    auto *popup = section.findChild<QDateTimeSectionPopup *>();
+    QList<QSelectCalendarWidget *> calendars = popup->findChildren<QSelectCalendarWidget *>();
+    QCOMPARE(calendars.size(), 2);
+    QTest::keyClick(&section, Qt::Key_F4);
+    QTRY_COMPARE(QApplication::focusWidget(), calendars.first());
+    if (inEnd) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), calendars.last());
+        std::swap(calendars.first(), calendars.last());
+    }
+    auto *keyed = calendars.first()->findChild<QDayWidget *>()->findChild<QTableView *>();
+    auto *other = calendars.last()->findChild<QDayWidget *>()->findChild<QTableView *>();
+    seenEvents().clear();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(section.beginDateTime().date(), begin);
+    QCOMPARE(section.endDateTime().date(), end);
+    QVERIFY(countEvents(QAccessible::Focus, keyed) >= 1);
+    QCOMPARE(countEvents(QAccessible::Focus, other), 0);
+    // The other calendar's day still moved, for whoever looks.
+    QAccessibleInterface *otherDays = QAccessible::queryAccessibleInterface(other);
+    const QDate otherDay = inEnd ? begin : end;
+    const QModelIndex current = other->currentIndex();
+    QCOMPARE(otherDays->tableInterface()
+                 ->cellAt(current.row(), current.column())
+                 ->text(QAccessible::Name),
+             calendars.last()->locale().toString(otherDay, QLocale::LongFormat));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
 void tst_Accessibility::monthPageNamesItsCells()
 {
     QMonthWidget months;
@@ -237,10 +371,11 @@ void tst_Accessibility::markChangesAreAnnounced()
     auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
     QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
     QVERIFY(days && days->tableInterface());
-    // The 20th is the only cell of May's grid that reads 20.
+    const QString twentiethName =
+        calendar.locale().toString(QDate(2024, 5, 20), QLocale::LongFormat);
     int twentieth = -1;
     for (int child = 0; child < days->childCount(); ++child) {
-        if (days->child(child)->text(QAccessible::Name) == QLatin1String("20"))
+        if (days->child(child)->text(QAccessible::Name) == twentiethName)
             twentieth = child;
     }
     QVERIFY(twentieth > 0);
