@@ -239,6 +239,30 @@ def main(client_path):
         check(("list", "Page 2 of 3") in described(),
               "the list's description follows a page flip (%s)" % described())
 
+        # Selecting through the table, as for QListView: a row of the shown page.
+        named = {window.getChildAtIndex(i).name: window.getChildAtIndex(i)
+                 for i in range(window.childCount)}
+        for name in ("list", "qt list"):
+            view = named.get(name)
+            offered = view is not None and "Table" in view.get_interfaces()
+            check(offered, "the %s offers its rows' selection through the table interface" % name)
+            if not offered:
+                continue
+            table = view.queryTable()
+            added = table.addRowSelection(1)
+            events.pump(0.3)
+            rows = table.getSelectedRows()
+            selected_now = view.getChildAtIndex(1).getState().contains(pyatspi.STATE_SELECTED)
+            check(added and rows == [1] and table.nSelectedRows == 1 and table.isRowSelected(1)
+                  and selected_now,
+                  "the %s selects a row asked for, alone (%s, %s)" % (name, added, rows))
+            # In single selection, as for a user, the one selected row stays.
+            removed = table.removeRowSelection(1)
+            events.pump(0.3)
+            check(not removed and table.getSelectedRows() == [1],
+                  "the %s keeps its single selection (%s, %s)"
+                  % (name, removed, table.getSelectedRows()))
+
         act("key wall Return")
         check(described() == [("Cell 1", "Enlarged")],
               "the wall announces enlarging (%s)" % described())

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-QCellTableAccessible::QCellTableAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Table)
+QCellTableAccessible::QCellTableAccessible(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
 {
 }
 

@@ -8,8 +8,8 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the QLumoControl API. It is shared by the calendar pages'
-// accessibility and may change without notice.
+// This file is not part of the QLumoControl API. It is shared by the calendar pages' and the
+// list view's accessibility and may change without notice.
 //
 
 #include <QAccessibleWidget>
@@ -21,7 +21,7 @@
 class QCellTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit QCellTableAccessible(QWidget *widget);
+    explicit QCellTableAccessible(QWidget *widget, QAccessible::Role role = QAccessible::Table);
     ~QCellTableAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType type) override;

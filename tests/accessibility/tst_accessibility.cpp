@@ -128,6 +128,8 @@ private Q_SLOTS:
     void calendarFocusReachesTheCell();
     void markChangesAreAnnounced();
     void listViewIsAList();
+    void listSelectsThroughItsTable_data();
+    void listSelectsThroughItsTable();
     void monitorWallIsAGrouping();
     void pagingBarIsNamed();
     void dateTimeFieldsAreComboBoxes_data();
@@ -448,6 +450,109 @@ void tst_Accessibility::listViewIsAList()
     QVERIFY(iface->child(0)->state().focused);
     checkTree(iface);
     QCOMPARE(iface->child(1), nullptr);
+}
+
+void tst_Accessibility::listSelectsThroughItsTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QList<int>>("after");
+
+    // Seven items, three a page, the first page shown; `selected` is the list index selected
+    // (and current) before, item 4 lying on the second page. As Qt's table of a QListView:
+    // single selection replaces and keeps its one, the other modes add and take away.
+    const int single = QGraphicsSelectScene::SingleSelection;
+    const int multi = QGraphicsSelectScene::MultiSelection;
+    const int extended = QGraphicsSelectScene::ExtendedSelection;
+    const int none = QGraphicsSelectScene::NoSelection;
+    QTest::newRow("single replaces") << single << 0 << true << 2 << true << QList<int> { 2 };
+    QTest::newRow("single replaces off the page")
+        << single << 4 << true << 1 << true << QList<int> { 1 };
+    QTest::newRow("single keeps its one") << single << 0 << false << 0 << false << QList<int> { 0 };
+    QTest::newRow("single, another unselected")
+        << single << 0 << false << 1 << true << QList<int> { 0 };
+    QTest::newRow("extended adds") << extended << 0 << true << 2 << true << QList<int> { 0, 2 };
+    QTest::newRow("extended keeps off the page")
+        << extended << 4 << true << 1 << true << QList<int> { 1, 4 };
+    QTest::newRow("multi adds") << multi << 0 << true << 1 << true << QList<int> { 0, 1 };
+    QTest::newRow("multi unselects") << multi << 0 << false << 0 << true << QList<int>();
+    QTest::newRow("selected again") << multi << 0 << true << 0 << true << QList<int> { 0 };
+    QTest::newRow("no selection") << none << -1 << true << 1 << false << QList<int>();
+    QTest::newRow("past the page") << multi << 0 << true << 3 << false << QList<int> { 0 };
+    QTest::newRow("before the page") << multi << 0 << false << -1 << false << QList<int> { 0 };
+}
+
+// The list selects as a table of one column, the current page's items its rows; each change
+// is one selectionChanged().
+void tst_Accessibility::listSelectsThroughItsTable()
+{
+    QFETCH(int, mode);
+    QFETCH(int, selected);
+    QFETCH(bool, select);
+    QFETCH(int, row);
+    QFETCH(bool, done);
+    QFETCH(QList<int>, after);
+
+    QGraphicsListView list;
+    list.setItemSize(60, 20);
+    list.setResizeMode(QGraphicsListView::FixedGrid);
+    list.setResizeInfo(3, 1, 1, 3);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        list.addItem(item);
+    }
+    list.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+    list.resize(300, 200);
+    auto *scene = qobject_cast<QGraphicsSelectScene *>(list.scene());
+    QVERIFY(scene);
+    if (selected >= 0) {
+        list.gotoPage(selected / 3);
+        scene->setCurrentItem(list.item(selected));
+        list.gotoPage(0);
+    }
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->cellAt(1, 0), iface->child(1));
+    QCOMPARE(iface->child(1)->tableCellInterface()->rowIndex(), 1);
+    int emitted = 0;
+    connect(&list, &QGraphicsListView::selectionChanged, &list, [&] { ++emitted; });
+    const QList<int> before = [&] {
+        QList<int> indexes;
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->isSelected())
+                indexes.append(i);
+        }
+        return indexes;
+    }();
+
+    QCOMPARE(select ? table->selectRow(row) : table->unselectRow(row), done);
+    QList<int> now;
+    QList<int> onPage;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->isSelected())
+            now.append(i);
+        if (list.item(i)->isSelected() && i < 3)
+            onPage.append(i);
+    }
+    QCOMPARE(now, after);
+    QCOMPARE(emitted, now == before ? 0 : 1);
+    QCOMPARE(table->selectedRows(), onPage);
+    QCOMPARE(table->selectedRowCount(), onPage.size());
+    QCOMPARE(table->selectedCellCount(), onPage.size());
+    for (int page = 0; page < 3; ++page) {
+        QCOMPARE(table->isRowSelected(page), onPage.contains(page));
+        QCOMPARE(iface->child(page)->tableCellInterface()->isSelected(), onPage.contains(page));
+        QCOMPARE(iface->child(page)->state().selected, onPage.contains(page));
+    }
+    if (mode == QGraphicsSelectScene::SingleSelection && select && done)
+        QCOMPARE(scene->currentItem(), list.item(row));
 }
 
 void tst_Accessibility::monitorWallIsAGrouping()
