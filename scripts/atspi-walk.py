@@ -89,6 +89,15 @@ def reaches(obj, app):
     return False
 
 
+def descendants(obj):
+    found = []
+    for index in range(obj.childCount):
+        child = obj.getChildAtIndex(index)
+        if child is not None:
+            found += [child] + descendants(child)
+    return found
+
+
 def tables(obj):
     """The tables at or below obj."""
     found = [obj] if "Table" in obj.get_interfaces() else []
@@ -268,6 +277,15 @@ def main(client_path):
               "the wall announces enlarging (%s)" % described())
         act("key wall Return")
         check(described() == [("Cell 1", "")], "the wall announces restoring (%s)" % described())
+
+        # The cells' toolbars wait above them, moved out of sight, until the mouse enters.
+        def snapshots():
+            return [button.getState().contains(pyatspi.STATE_SHOWING)
+                    for button in descendants(named["wall"]) if button.name == "Snapshot"]
+        check(not any(snapshots()), "no parked toolbar's button is showing (%s)" % snapshots())
+        act("hover wall")
+        check(snapshots() == [True], "the toolbar the mouse brought in is showing (%s)"
+              % snapshots())
     finally:
         client.stdin.close()
         client.wait(timeout=10)

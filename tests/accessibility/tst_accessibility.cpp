@@ -21,6 +21,7 @@
 #include <QAccessibleActionInterface>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -89,6 +90,30 @@ public:
     explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
 };
 
+// A cell with a toolbar of one button, sliding in at once when the mouse enters.
+class ToolCell : public QMonitorWidget
+{
+public:
+    ToolCell()
+    {
+        init();
+        setToolBarPopupDelay(0);
+        setAnimated(false);
+    }
+    using QMonitorWidget::enterEvent;
+    using QMonitorWidget::leaveEvent;
+    QWidget *bar = nullptr;
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        bar = new QWidget(parent);
+        bar->resize(100, 24);
+        new QPushButton(QStringLiteral("Snapshot"), bar);
+        return bar;
+    }
+};
+
 class Wall : public QMonitorView
 {
 public:
@@ -131,6 +156,8 @@ private Q_SLOTS:
     void listSelectsThroughItsTable_data();
     void listSelectsThroughItsTable();
     void monitorWallIsAGrouping();
+    void parkedToolBarIsLeftOut_data();
+    void parkedToolBarIsLeftOut();
     void pagingBarIsNamed();
     void dateTimeFieldsAreComboBoxes_data();
     void dateTimeFieldsAreComboBoxes();
@@ -590,6 +617,58 @@ void tst_Accessibility::monitorWallIsAGrouping()
     wall.setWidgetGridMode(QMonitorView::NineGrid);
     QCOMPARE(iface->childCount(), 9);
     checkTree(iface);
+}
+
+void tst_Accessibility::parkedToolBarIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<int>("hides");
+
+    QTest::newRow("parked at first") << QStringList() << false << 0 << 0;
+    QTest::newRow("shown on entering") << QStringList { "enter" } << true << 1 << 0;
+    QTest::newRow("entered twice") << QStringList { "enter", "enter" } << true << 1 << 0;
+    QTest::newRow("parked on leaving") << QStringList { "enter", "leave" } << false << 1 << 1;
+    QTest::newRow("turned off while shown") << QStringList { "enter", "off" } << false << 1 << 1;
+    QTest::newRow("sliding in") << QStringList { "animated", "enter" } << true << 1 << 0;
+}
+
+// The toolbar waits above the cell, moved out of sight rather than hidden: its buttons are no
+// children of the cell until it comes into view, and its coming and going are told.
+void tst_Accessibility::parkedToolBarIsLeftOut()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, listed);
+    QFETCH(int, shows);
+    QFETCH(int, hides);
+
+    ToolCell cell;
+    cell.resize(100, 80);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&cell);
+    seenEvents().clear();
+    for (const QString &step : std::as_const(steps)) {
+        if (step == QLatin1String("enter"))
+            cell.enterEvent(nullptr);
+        else if (step == QLatin1String("leave"))
+            cell.leaveEvent(nullptr);
+        else if (step == QLatin1String("off"))
+            cell.setToolBarVisible(false);
+        else if (step == QLatin1String("animated"))
+            cell.setAnimated(true);
+    }
+    checkTree(iface);
+    QList<QObject *> children;
+    for (int i = 0; i < iface->childCount(); ++i)
+        children.append(iface->child(i)->object());
+    QCOMPARE(children.contains(cell.bar), listed);
+    QVERIFY(children.contains(cell.displayWidget()));
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(cell.bar);
+    QCOMPARE(iface->indexOfChild(bar) >= 0, listed);
+    QCOMPARE(countEvents(QAccessible::ObjectShow, cell.bar), shows);
+    QCOMPARE(countEvents(QAccessible::ObjectHide, cell.bar), hides);
 }
 
 void tst_Accessibility::pagingBarIsNamed()

@@ -3,7 +3,8 @@
 
 // A small client for the accessibility bus walker: the library's widgets beside Qt's nearest
 // ones, each named for the walker, and a line on standard input for each action the walker
-// asks for ("key <widget> <key sequence>", "press <key sequence>" to the focus), answered by "done"
+// asks for ("key <widget> <key sequence>", "press <key sequence>" to the focus, "hover
+// wall" for the mouse entering its first cell), answered by "done"
 // once the events have gone out.
 
 #include <qdatetimepointedit.h>
@@ -16,10 +17,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEnterEvent>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListView>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QStringListModel>
 #include <QTest>
@@ -31,10 +34,25 @@
 
 namespace {
 
+// A cell whose toolbar of one button waits above it and slides in as soon as the mouse enters.
 class Cell : public QMonitorWidget
 {
 public:
-    explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
+    explicit Cell(QWidget *parent) : QMonitorWidget(parent)
+    {
+        init();
+        setToolBarPopupDelay(0);
+        setAnimated(false);
+    }
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        auto *bar = new QWidget(parent);
+        bar->resize(100, 24);
+        new QPushButton(QStringLiteral("Snapshot"), bar);
+        return bar;
+    }
 };
 
 class Wall : public QMonitorView
@@ -137,6 +155,12 @@ int main(int argc, char **argv)
             // To whatever has the focus, an open popup's calendar for one.
             if (QWidget *receiver = QApplication::focusWidget())
                 QTest::keySequence(receiver, QKeySequence(words.at(1)));
+        } else if (words.size() >= 2 && words.first() == QLatin1String("hover")) {
+            // The mouse entering the wall's first cell.
+            if (auto *target = qobject_cast<QMonitorView *>(widget(1))) {
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QApplication::sendEvent(target->visibleWidgets().value(0), &enter);
+            }
         } else if (words.first() == QLatin1String("focus")) {
             if (QWidget *target = widget(1))
                 target->setFocus(Qt::TabFocusReason);
