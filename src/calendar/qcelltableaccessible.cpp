@@ -238,3 +238,25 @@ QRect QCellAccessible::globalRect(const QRect &local) const
         return QRect();
     return QRect(m_pTable->mapToGlobal(local.topLeft()), local.size());
 }
+
+// As Qt's item views report it: shown with the table, and the current cell the selected and the
+// focused one.
+QAccessible::State QCellAccessible::pickState(bool pickable) const
+{
+    QAccessible::State state;
+    if (!m_pTable)
+        return state;
+    if (!m_pTable->isVisible())
+        state.invisible = true;
+    if (!pickable) {
+        state.disabled = true;
+        return state;
+    }
+    state.selectable = true;
+    state.focusable = true;
+    if (isSelected()) {
+        state.selected = true;
+        state.focused = true;
+    }
+    return state;
+}

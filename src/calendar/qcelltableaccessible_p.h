@@ -86,6 +86,8 @@ protected:
     QWidget *tableWidget() const { return m_pTable.data(); }
     // The rectangle `local` of the table widget in global coordinates.
     QRect globalRect(const QRect &local) const;
+    // The state of a cell that can be picked, or not (lying outside the limits).
+    QAccessible::State pickState(bool pickable) const;
 
     int m_nRow;
     int m_nColumn;

@@ -234,23 +234,8 @@ QRect QDayCellAccessible::rect() const
 
 QAccessible::State QDayCellAccessible::state() const
 {
-    QAccessible::State state;
     const QModelIndex index = modelIndex();
-    if (!index.isValid())
-        return state;
-    if (!view()->isVisible())
-        state.invisible = true;
-    if (!(index.flags() & Qt::ItemIsEnabled)) {
-        state.disabled = true;
-        return state;
-    }
-    state.selectable = true;
-    state.focusable = true;
-    if (isSelected()) {
-        state.selected = true;
-        state.focused = true;
-    }
-    return state;
+    return index.isValid() ? pickState(index.flags() & Qt::ItemIsEnabled) : QAccessible::State();
 }
 
 bool QDayCellAccessible::isSelected() const

@@ -90,6 +90,20 @@ public:
     explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
 };
 
+// Seven selectable items named Camera 1 to 7, three a page.
+void fillList(QGraphicsListView *list)
+{
+    list->setItemSize(60, 20);
+    list->setResizeMode(QGraphicsListView::FixedGrid);
+    list->setResizeInfo(3, 1, 1, 3);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        item->setToolTip(QStringLiteral("Camera %1").arg(i + 1));
+        list->addItem(item);
+    }
+}
+
 // A cell with a toolbar of one button, sliding in at once when the mouse enters.
 class ToolCell : public QMonitorWidget
 {
@@ -428,15 +442,7 @@ void tst_Accessibility::markChangesAreAnnounced()
 void tst_Accessibility::listViewIsAList()
 {
     QGraphicsListView list;
-    list.setItemSize(60, 20);
-    list.setResizeMode(QGraphicsListView::FixedGrid);
-    list.setResizeInfo(3, 1, 1, 3);
-    for (int i = 0; i < 7; ++i) {
-        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
-        item->setFlag(QGraphicsItem::ItemIsSelectable);
-        item->setToolTip(QStringLiteral("Camera %1").arg(i + 1));
-        list.addItem(item);
-    }
+    fillList(&list);
     list.item(1)->setData(QGraphicsListView::AccessibleNameDataKey, QStringLiteral("Gate"));
     list.setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
     list.resize(300, 200);
@@ -524,14 +530,7 @@ void tst_Accessibility::listSelectsThroughItsTable()
     QFETCH(QList<int>, after);
 
     QGraphicsListView list;
-    list.setItemSize(60, 20);
-    list.setResizeMode(QGraphicsListView::FixedGrid);
-    list.setResizeInfo(3, 1, 1, 3);
-    for (int i = 0; i < 7; ++i) {
-        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
-        item->setFlag(QGraphicsItem::ItemIsSelectable);
-        list.addItem(item);
-    }
+    fillList(&list);
     list.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
     list.resize(300, 200);
     auto *scene = qobject_cast<QGraphicsSelectScene *>(list.scene());
