@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCursor>
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QPushButton>
@@ -642,8 +643,10 @@ void tst_Accessibility::parkedToolBarIsLeftOut()
     QFETCH(int, shows);
     QFETCH(int, hides);
 
+    // Away from the pointer, whose entering would bring the toolbar in.
+    QCursor::setPos(0, 0);
     ToolCell cell;
-    cell.resize(100, 80);
+    cell.setGeometry(200, 200, 100, 80);
     cell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cell));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&cell);
