@@ -61,12 +61,12 @@ QAccessibleInterface *QCellTableAccessible::cellAt(int row, int column) const
     const int columns = columnCount();
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
         return nullptr;
-    const int index = row * columns + column;
-    auto it = m_cellIds.constFind(index);
+    const QPair<int, int> place(row, column);
+    auto it = m_cellIds.constFind(place);
     if (it != m_cellIds.cend())
         return QAccessible::accessibleInterface(it.value());
     QAccessibleInterface *cell = createCell(row, column);
-    m_cellIds.insert(index, QAccessible::registerAccessibleInterface(cell));
+    m_cellIds.insert(place, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 
 // A widget of rows x columns cells as a table, one cell at a time selected: whole rows and
@@ -52,7 +53,8 @@ protected:
     virtual QAccessibleInterface *createCell(int row, int column) const = 0;
 
 private:
-    mutable QHash<int, QAccessible::Id> m_cellIds;
+    // By row and column, which a new column count does not move.
+    mutable QHash<QPair<int, int>, QAccessible::Id> m_cellIds;
 };
 
 // One cell of such a table: no children, no object of its own.

@@ -68,12 +68,13 @@ QAccessibleInterface *QDayViewAccessible::child(int index) const
     const int column = index % columns - 1;
     if (row >= 0 && column >= 0)
         return cellAt(row, column);
-    auto it = m_headerIds.constFind(index);
+    // Kept by place, which a new column count (the week numbers) does not move.
+    const QPair<int, int> place(row, column);
+    auto it = m_headerIds.constFind(place);
     if (it != m_headerIds.cend())
         return QAccessible::accessibleInterface(it.value());
-    // The first row's places, after the corner, head the columns.
-    auto *header = new QDayHeaderAccessible(view(), index, row < 0 ? column : -1);
-    m_headerIds.insert(index, QAccessible::registerAccessibleInterface(header));
+    auto *header = new QDayHeaderAccessible(view(), row, column);
+    m_headerIds.insert(place, QAccessible::registerAccessibleInterface(header));
     return header;
 }
 
@@ -82,8 +83,6 @@ int QDayViewAccessible::indexOfChild(const QAccessibleInterface *child) const
     auto *iface = const_cast<QAccessibleInterface *>(child);
     if (!iface || iface->parent() != this)
         return -1;
-    if (auto *header = dynamic_cast<QDayHeaderAccessible *>(iface))
-        return header->m_nIndex;
     QAccessibleTableCellInterface *cell = iface->tableCellInterface();
     return cell ? (cell->rowIndex() + 1) * (columnCount() + 1) + cell->columnIndex() + 1 : -1;
 }
@@ -286,19 +285,26 @@ QDate QDayCellAccessible::date() const
     return QDate(month.year(), month.month(), number);
 }
 
-QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int index, int column)
-    : QCellAccessible(view, -1, column), m_nIndex(index)
+QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int row, int column)
+    : QCellAccessible(view, row, column)
 {
+}
+
+// The first row's places, after the corner, head the columns.
+bool QDayHeaderAccessible::isColumnHeader() const
+{
+    return m_nRow < 0 && m_nColumn >= 0;
 }
 
 QString QDayHeaderAccessible::text(QAccessible::Text type) const
 {
-    return type == QAccessible::Name ? weekdayOfColumn(tableWidget(), m_nColumn) : QString();
+    return type == QAccessible::Name && isColumnHeader() ? weekdayOfColumn(tableWidget(), m_nColumn)
+                                                         : QString();
 }
 
 QAccessible::Role QDayHeaderAccessible::role() const
 {
-    return m_nColumn >= 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    return isColumnHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
 QRect QDayHeaderAccessible::rect() const

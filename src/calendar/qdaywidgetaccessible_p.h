@@ -65,7 +65,7 @@ protected:
 private:
     QTableView *view() const;
 
-    mutable QHash<int, QAccessible::Id> m_headerIds;
+    mutable QHash<QPair<int, int>, QAccessible::Id> m_headerIds;
 };
 
 // A place of the view's hidden headers among the table's children, not shown: those above the
@@ -73,7 +73,8 @@ private:
 class QDayHeaderAccessible : public QCellAccessible
 {
 public:
-    QDayHeaderAccessible(QTableView *view, int index, int column);
+    // The place of the headers' row (-1) and column (-1), as children count them.
+    QDayHeaderAccessible(QTableView *view, int row, int column);
 
     QString text(QAccessible::Text type) const override;
     QRect rect() const override;
@@ -81,7 +82,8 @@ public:
     QAccessible::Role role() const override;
     bool isSelected() const override;
 
-    const int m_nIndex;
+private:
+    bool isColumnHeader() const;
 };
 
 // One cell of the day page; it reads the view live, so a new month renames it.

@@ -278,13 +278,15 @@ void tst_Accessibility::dayPageIsATableOfDates()
     QFETCH(QDate, date);
 
     QSelectCalendarWidget calendar;
+    auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
+    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(days && days->tableInterface());
+    // The children known before the columns change keep their places.
+    checkTree(days);
     calendar.setLocale(locale);
     calendar.setFirstDayOfWeek(firstDay);
     calendar.setWeekNumbersVisible(weekNumbers);
     calendar.setSelectedDate(QDate(2024, 5, 15));
-    auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
-    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
-    QVERIFY(days && days->tableInterface());
     checkTree(days);
     QAccessibleTableInterface *table = days->tableInterface();
     QCOMPARE(table->rowCount(), 6);
