@@ -74,6 +74,7 @@ QDayWidget::QDayWidget(QWidget *parent, bool init)
 {
     shareNavigationIcons(this);
     QDayViewAccessible::takeOverView(this);
+    QDayViewAccessible::silenceUnfocusedMoves(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // Qt 5's item delegate replaces the painter's clip with the rectangle it is given, which
     // paintCell() widens: the selected day's background would cover its neighbour's edge.
