@@ -189,8 +189,9 @@ def main(client_path):
         check(focus and all(event["showing"] for event in focus),
               "PageDown sends focus events for the shown page only (%s)"
               % [(event["name"], event["showing"]) for event in focus])
-        check(focus and focus[-1]["name"] == "Saturday, 15 June 2024",
-              "PageDown ends on the day (%s)" % [event["name"] for event in focus])
+        check([event["name"] for event in focus] == ["Saturday, 15 June 2024"],
+              "PageDown sends one focus event, on the day it ends on (%s)"
+              % [event["name"] for event in focus])
         check(calendar.name == "2024 Jun", "the calendar's name follows the page flip")
         focus = act("key select_calendar Backspace")
         check([event["name"] for event in focus] == ["June"] and focus[0]["showing"],
@@ -204,8 +205,10 @@ def main(client_path):
 
         focus = act("key point_field F4")
         landed = focus[-1] if focus else None
-        check(landed is not None and landed["name"] != "",
-              "an opened popup's focus lands on a named object (%s)"
+        check(landed is not None and landed["role"] == "table cell"
+              and landed["name"] == "Wednesday, 15 May 2024"
+              and landed["object"].getState().contains(pyatspi.STATE_FOCUSED),
+              "an opened popup's focus lands on its calendar's current day (%s)"
               % ((landed["role"], landed["name"]) if landed else None,))
         check(landed is not None and reaches(landed["object"], app),
               "the focus in the popup leads up to the application")
@@ -222,10 +225,14 @@ def main(client_path):
 
         # Keys in the begin calendar of a range: the end calendar's day follows unannounced.
         focus = act("key section_field F4")
-        landed = focus[-1]["object"] if focus else None
-        check(focus and focus[-1]["name"] == "2024 May",
-              "the range popup's focus lands on the begin calendar (%s)"
+        check(focus and focus[-1]["role"] == "table cell"
+              and focus[-1]["name"] == "Wednesday, 15 May 2024",
+              "the range popup's focus lands on the begin calendar's current day (%s)"
               % [event["name"] for event in focus])
+        # The begin calendar, around its focused day.
+        landed = focus[-1]["object"] if focus else None
+        while landed is not None and landed.name != "2024 May":
+            landed = landed.parent
         focus = act("press Right")
         check(focus and landed is not None
               and all(reaches(event["object"], landed) for event in focus)

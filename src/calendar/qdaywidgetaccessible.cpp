@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTableView>
 
+#include <memory>
+
 namespace {
 
 QDayWidget *dayWidgetOf(const QWidget *view)
@@ -36,6 +38,21 @@ QList<const QWidget *> &silencedViews()
 {
     static QList<const QWidget *> views;
     return views;
+}
+
+// The views whose focus events are held back, with their current cell when the hold began.
+QHash<const QWidget *, QPersistentModelIndex> &heldViews()
+{
+    static QHash<const QWidget *, QPersistentModelIndex> views;
+    return views;
+}
+
+// Whether the focus is in the view or in a widget around it (the select calendar that takes its
+// keys), and the view is shown.
+bool showsFocus(const QWidget *view)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == view || focus->isAncestorOf(view)) && view->isVisible();
 }
 
 } // namespace
@@ -106,10 +123,10 @@ void QDayViewAccessible::takeOverView(QDayWidget *day)
     }
 }
 
-// Qt's table view sends a focus event for every move of its current cell, focused or not. Its
-// handler of the move runs between two of the library's, which silence the view for that while
-// neither it nor a widget around it (the select calendar that takes its keys) has the focus; the
-// move itself, the selection and the painting stay Qt's.
+// Qt's table view sends a focus event for every move of its current cell, focused or not, shown
+// or not. Its handler of the move runs between two of the library's, which silence the view for
+// that while it does not show the focus or its focus events are held; the move itself, the
+// selection and the painting stay Qt's.
 void QDayViewAccessible::silenceUnfocusedMoves(QDayWidget *day)
 {
     auto *view = day->findChild<QTableView *>();
@@ -118,14 +135,51 @@ void QDayViewAccessible::silenceUnfocusedMoves(QDayWidget *day)
     const char *handler = SLOT(currentChanged(QModelIndex, QModelIndex));
     if (!isDayView(view) || !selection || !QObject::disconnect(selection, moved, view, handler))
         return;
-    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view] {
-        const QWidget *focus = QApplication::focusWidget();
-        if (!focus || (focus != view && !focus->isAncestorOf(view)))
+    auto silenced = std::make_shared<bool>(false);
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view, silenced] {
+        *silenced = !showsFocus(view) || heldViews().contains(view);
+        if (*silenced)
             silencedViews().append(view);
     });
     QObject::connect(selection, moved, view, handler);
-    QObject::connect(selection, &QItemSelectionModel::currentChanged, view,
-                     [view] { silencedViews().removeOne(view); });
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view, silenced] {
+        if (*silenced)
+            silencedViews().removeOne(view);
+        *silenced = false;
+    });
+}
+
+void QDayViewAccessible::holdFocusEvents(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    if (QAccessible::isActive() && isDayView(view) && !heldViews().contains(view))
+        heldViews().insert(view, view->currentIndex());
+}
+
+void QDayViewAccessible::releaseFocusEvents(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    auto held = heldViews().constFind(view);
+    if (held == heldViews().cend())
+        return;
+    const bool moved = held.value() != view->currentIndex();
+    heldViews().erase(held);
+    QAccessibleInterface *cell = moved && showsFocus(view) ? currentCell(day) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    focus.setChild(QAccessible::queryAccessibleInterface(view)->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
+QAccessibleInterface *QDayViewAccessible::currentCell(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    QAccessibleInterface *table =
+        isDayView(view) ? QAccessible::queryAccessibleInterface(view) : nullptr;
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    return cells && current.isValid() ? cells->cellAt(current.row(), current.column()) : nullptr;
 }
 
 // As for the grid's events, nothing is built while nothing listens.

@@ -47,6 +47,13 @@ public:
     // Keeps the view from telling that the focus moved when its current cell moves while it
     // has no focus (a calendar set from elsewhere, the other end of a range).
     static void silenceUnfocusedMoves(QDayWidget *day);
+    // Holds back the view's focus events while a change moves its current cell more than once
+    // (Qt's calendar passes through the first of the month when the month changes); the
+    // release tells the final cell once, if it moved and the view shows the focus.
+    static void holdFocusEvents(QDayWidget *day);
+    static void releaseFocusEvents(QDayWidget *day);
+    // The current day's cell.
+    static QAccessibleInterface *currentCell(QDayWidget *day);
     // Tells assistive technology that the marks of the shown cells of `dates` came or went.
     static void notifyMarks(QDayWidget *day, const QList<QDate> &dates);
 

@@ -5,6 +5,7 @@
 
 #include "application/qlumotheme_p.h"
 #include "calendar/qcalendarmarks_p.h"
+#include "calendar/qdaywidgetaccessible_p.h"
 #include "calendar/qselectcalendarwidgetaccessible_p.h"
 #include "qdaywidget.h"
 #include "qlumofittext_p.h"
@@ -208,8 +209,10 @@ void QSelectCalendarWidget::setSelectedDate(const QDate &date)
         return;
     m_pYearWidget->setSelectedYear(date.year());
     m_pMonthWidget->setSelectedMonth(date.year(), date.month());
+    QDayViewAccessible::holdFocusEvents(m_pDayWidget);
     m_pDayWidget->setSelectedDate(date);
     m_pDayWidget->showSelectedDate();
+    QDayViewAccessible::releaseFocusEvents(m_pDayWidget);
 }
 
 QDate QSelectCalendarWidget::selectedDate()
@@ -481,7 +484,7 @@ void QSelectCalendarWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     updateFocusMark();
-    QSelectCalendarWidgetAccessible::notifyPageShown(this);
+    QSelectCalendarWidgetAccessible::notifyFocusIn(this);
 }
 
 void QSelectCalendarWidget::focusOutEvent(QFocusEvent *event)
@@ -670,8 +673,10 @@ void QSelectCalendarWidget::moveSelectedDate(int step)
         return;
     }
     m_pMonthWidget->setSelectedMonth(date.year(), date.month());
+    QDayViewAccessible::holdFocusEvents(m_pDayWidget);
     m_pDayWidget->setSelectedDate(date);
     m_pDayWidget->showSelectedDate();
+    QDayViewAccessible::releaseFocusEvents(m_pDayWidget);
 }
 
 void QSelectCalendarWidget::changeYear()
@@ -724,8 +729,10 @@ void QSelectCalendarWidget::selectDateByKey(QDate date)
     if (!date.isValid())
         return;
     date = qBound(m_dateMinimum, date, m_dateMaximum);
+    QDayViewAccessible::holdFocusEvents(m_pDayWidget);
     m_pDayWidget->setSelectedDate(date);
     m_pDayWidget->showSelectedDate();
+    QDayViewAccessible::releaseFocusEvents(m_pDayWidget);
 }
 
 bool QSelectCalendarWidget::isLowestPage() const

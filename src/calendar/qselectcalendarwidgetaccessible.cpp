@@ -3,13 +3,14 @@
 
 #include "calendar/qselectcalendarwidgetaccessible_p.h"
 
+#include "calendar/qdaywidgetaccessible_p.h"
 #include "calendar/qgridwidgetaccessible_p.h"
 #include "qdaywidget.h"
+#include "qgridwidget.h"
 #include "qselectcalendarwidget.h"
 
 #include <QAccessibleTableInterface>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -39,6 +40,11 @@ QString QSelectCalendarWidgetAccessible::text(QAccessible::Text type) const
     return words.join(QLatin1Char(' '));
 }
 
+QAccessibleInterface *QSelectCalendarWidgetAccessible::focusChild() const
+{
+    return calendar()->hasFocus() ? currentCell(calendar()) : nullptr;
+}
+
 void QSelectCalendarWidgetAccessible::notifyPageShown(QSelectCalendarWidget *calendar)
 {
     if (!QAccessible::isActive() || !calendar->hasFocus())
@@ -47,17 +53,31 @@ void QSelectCalendarWidgetAccessible::notifyPageShown(QSelectCalendarWidget *cal
         QGridWidgetAccessible::notifyFocusCell(grid);
         return;
     }
-    // The day page is Qt's calendar: its table view holds the current day.
-    auto *view = calendar->m_pDayWidget->findChild<QTableView *>();
-    QAccessibleInterface *table = view ? QAccessible::queryAccessibleInterface(view) : nullptr;
-    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
-    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
-    QAccessibleInterface *cell =
-        cells && current.isValid() ? cells->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell)
-        return;
-    QAccessibleEvent focus(cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessibleInterface *cell = currentCell(calendar)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void QSelectCalendarWidgetAccessible::notifyFocusIn(QSelectCalendarWidget *calendar)
+{
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            calendar, [calendar] { notifyPageShown(calendar); }, Qt::QueuedConnection);
+}
+
+// The grid pages select their current cell; the day page is Qt's calendar, whose table view
+// holds the current day.
+QAccessibleInterface *QSelectCalendarWidgetAccessible::currentCell(QSelectCalendarWidget *calendar)
+{
+    if (QGridWidget *grid = calendar->shownGridPage()) {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        const QList<QAccessibleInterface *> current =
+            cells ? cells->selectedCells() : QList<QAccessibleInterface *>();
+        return current.value(0);
+    }
+    return QDayViewAccessible::currentCell(calendar->m_pDayWidget);
 }
 
 QSelectCalendarWidget *QSelectCalendarWidgetAccessible::calendar() const

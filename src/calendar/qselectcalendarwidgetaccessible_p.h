@@ -23,12 +23,18 @@ public:
     explicit QSelectCalendarWidgetAccessible(QWidget *widget);
 
     QString text(QAccessible::Text type) const override;
+    // The shown page's current cell: where the calendar's focus is.
+    QAccessibleInterface *focusChild() const override;
 
     // Tells assistive technology where the focus is once a page is shown or the calendar
     // takes the focus: on the shown page's current cell.
     static void notifyPageShown(QSelectCalendarWidget *calendar);
+    // As notifyPageShown(), once Qt has told that the calendar itself took the focus, which it
+    // does after the focus-in is handled: the cell is the last word.
+    static void notifyFocusIn(QSelectCalendarWidget *calendar);
 
 private:
+    static QAccessibleInterface *currentCell(QSelectCalendarWidget *calendar);
     QSelectCalendarWidget *calendar() const;
 };
 

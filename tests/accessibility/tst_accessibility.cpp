@@ -39,6 +39,8 @@ struct SeenEvent
     QObject *object;
     int child;
     QString value;
+    // The name of what got the focus.
+    QString focused;
 };
 
 QList<SeenEvent> &seenEvents()
@@ -52,7 +54,23 @@ void recordEvent(QAccessibleEvent *event)
     QString value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
-    seenEvents().append({ event->type(), event->object(), event->child(), value });
+    QString focused;
+    QAccessibleInterface *iface =
+        event->type() == QAccessible::Focus ? event->accessibleInterface() : nullptr;
+    if (iface)
+        focused = iface->text(QAccessible::Name);
+    seenEvents().append({ event->type(), event->object(), event->child(), value, focused });
+}
+
+// The names that focus events gave, in order.
+QStringList focusedNames()
+{
+    QStringList names;
+    for (const SeenEvent &event : std::as_const(seenEvents())) {
+        if (event.type == QAccessible::Focus)
+            names.append(event.focused);
+    }
+    return names;
 }
 
 int countEvents(QAccessible::Event type, QObject *object, int child = -2)
@@ -166,6 +184,10 @@ private Q_SLOTS:
     void keysFocusOnlyTheirCalendar();
     void monthPageNamesItsCells();
     void calendarFocusReachesTheCell();
+    void calendarFocusLandsOnItsCurrentCell_data();
+    void calendarFocusLandsOnItsCurrentCell();
+    void openedPopupFocusesTheCurrentDay_data();
+    void openedPopupFocusesTheCurrentDay();
     void markChangesAreAnnounced();
     void listViewIsAList();
     void listSelectsThroughItsTable_data();
@@ -405,6 +427,108 @@ void tst_Accessibility::calendarFocusReachesTheCell()
     // The page takes no focus itself: the focus it shows is reported for its cell.
     QCOMPARE(countEvents(QAccessible::Focus, months, 5), 1);
     QCOMPARE(countEvents(QAccessible::Selection, months, 5), 1);
+}
+
+void tst_Accessibility::calendarFocusLandsOnItsCurrentCell_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+
+    const QList<int> none;
+    const QList<int> months { Qt::Key_Backspace };
+    const QList<int> years { Qt::Key_Backspace, Qt::Key_Backspace };
+    QTest::newRow("focus in, day page") << none << 0 << "Wednesday, 15 May 2024";
+    QTest::newRow("focus in, month page") << months << 0 << "May";
+    QTest::newRow("focus in, year page") << years << 0 << "2024";
+    QTest::newRow("PageDown") << none << int(Qt::Key_PageDown) << "Saturday, 15 June 2024";
+    QTest::newRow("PageUp") << none << int(Qt::Key_PageUp) << "Monday, 15 April 2024";
+    QTest::newRow("Right across the month")
+        << QList<int> { Qt::Key_End } << int(Qt::Key_Right) << "Saturday, 1 June 2024";
+    QTest::newRow("Backspace to the months") << none << int(Qt::Key_Backspace) << "May";
+    QTest::newRow("Enter back to the days")
+        << months << int(Qt::Key_Return) << "Wednesday, 15 May 2024";
+}
+
+// The calendar's focus is its shown page's current cell: the last focus event names that cell,
+// a key sends one focus event, and the calendar gives the cell as its focused child.
+void tst_Accessibility::calendarFocusLandsOnItsCurrentCell()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, key);
+    QFETCH(QString, name);
+
+    QWidget window;
+    auto *calendar = new QSelectCalendarWidget(&window);
+    auto *other = new QSpinBox(&window);
+    other->move(0, 200);
+    calendar->setLocale(QLocale::c());
+    calendar->setSelectedDate(QDate(2024, 5, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    calendar->setFocus();
+    for (int previous : before)
+        QTest::keyClick(calendar, Qt::Key(previous));
+    other->setFocus();
+    QCoreApplication::processEvents();
+    seenEvents().clear();
+    calendar->setFocus();
+    if (key) {
+        QCoreApplication::processEvents();
+        seenEvents().clear();
+        QTest::keyClick(calendar, Qt::Key(key));
+    }
+    QCoreApplication::processEvents();
+    const QStringList focused = focusedNames();
+    QVERIFY2(!focused.isEmpty() && focused.last() == name, qPrintable(focused.join(" | ")));
+    if (key)
+        QCOMPARE(focused.size(), 1);
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(calendar)->focusChild();
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QVERIFY(cell->state().focused);
+}
+
+void tst_Accessibility::openedPopupFocusesTheCurrentDay_data()
+{
+    QTest::addColumn<bool>("range");
+
+    QTest::newRow("point popup") << false;
+    QTest::newRow("range popup, begin calendar") << true;
+}
+
+// An opened popup's focus ends on its calendar's current day, named by its date.
+void tst_Accessibility::openedPopupFocusesTheCurrentDay()
+{
+    QFETCH(bool, range);
+
+    const QDate day(2024, 5, 15);
+    QDateTimePointEdit point;
+    point.setEditMode(6);
+    point.setDateTimePoint(QDateTime(day, QTime(10, 30)));
+    QDateTimeSectionEdit section;
+    section.setEditMode(3);
+    section.setDateTimeSection(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
+    QWidget *field = range ? static_cast<QWidget *>(&section) : &point;
+    field->setLocale(QLocale::c());
+    field->resize(300, 30);
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field));
+    field->activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    seenEvents().clear();
+    QTest::keyClick(field, Qt::Key_F4);
+    QTRY_VERIFY(qobject_cast<QSelectCalendarWidget *>(QApplication::focusWidget()));
+    const QString name = QStringLiteral("Wednesday, 15 May 2024");
+    QTRY_COMPARE(focusedNames().value(focusedNames().size() - 1), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                 ->focusChild()
+                 ->text(QAccessible::Name),
+             name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 // A mark that comes or goes changes its cell's description, on the grid pages and the day page;
