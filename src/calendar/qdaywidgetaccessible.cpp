@@ -40,10 +40,11 @@ QList<const QWidget *> &silencedViews()
     return views;
 }
 
-// The views whose focus events are held back, with their current cell when the hold began.
-QHash<const QWidget *, QPersistentModelIndex> &heldViews()
+// The views whose focus events are held back, with their current day when the hold began: the
+// same cell of a grid may show another day once the month changed.
+QHash<const QWidget *, QDate> &heldViews()
 {
-    static QHash<const QWidget *, QPersistentModelIndex> views;
+    static QHash<const QWidget *, QDate> views;
     return views;
 }
 
@@ -153,7 +154,7 @@ void QDayViewAccessible::holdFocusEvents(QDayWidget *day)
 {
     auto *view = day->findChild<QTableView *>();
     if (QAccessible::isActive() && isDayView(view) && !heldViews().contains(view))
-        heldViews().insert(view, view->currentIndex());
+        heldViews().insert(view, currentDay(day));
 }
 
 void QDayViewAccessible::releaseFocusEvents(QDayWidget *day)
@@ -162,7 +163,7 @@ void QDayViewAccessible::releaseFocusEvents(QDayWidget *day)
     auto held = heldViews().constFind(view);
     if (held == heldViews().cend())
         return;
-    const bool moved = held.value() != view->currentIndex();
+    const bool moved = held.value() != currentDay(day);
     heldViews().erase(held);
     QAccessibleInterface *cell = moved && showsFocus(view) ? currentCell(day) : nullptr;
     if (!cell)
@@ -170,6 +171,12 @@ void QDayViewAccessible::releaseFocusEvents(QDayWidget *day)
     QAccessibleEvent focus(view, QAccessible::Focus);
     focus.setChild(QAccessible::queryAccessibleInterface(view)->indexOfChild(cell));
     QAccessible::updateAccessibility(&focus);
+}
+
+QDate QDayViewAccessible::currentDay(QDayWidget *day)
+{
+    auto *cell = dynamic_cast<QDayCellAccessible *>(currentCell(day));
+    return cell ? cell->date() : QDate();
 }
 
 QAccessibleInterface *QDayViewAccessible::currentCell(QDayWidget *day)

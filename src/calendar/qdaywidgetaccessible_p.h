@@ -70,6 +70,7 @@ protected:
     QAccessibleInterface *createCell(int row, int column) const override;
 
 private:
+    static QDate currentDay(QDayWidget *day);
     QTableView *view() const;
 
     mutable QHash<QPair<int, int>, QAccessible::Id> m_headerIds;

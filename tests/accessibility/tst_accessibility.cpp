@@ -443,6 +443,12 @@ void tst_Accessibility::calendarFocusLandsOnItsCurrentCell_data()
     QTest::newRow("focus in, year page") << years << 0 << "2024";
     QTest::newRow("PageDown") << none << int(Qt::Key_PageDown) << "Saturday, 15 June 2024";
     QTest::newRow("PageUp") << none << int(Qt::Key_PageUp) << "Monday, 15 April 2024";
+    // February and March 2025 both start on a Saturday: the same cell, another day.
+    QList<int> toFebruary;
+    for (int month = 5; month < 14; ++month)
+        toFebruary.append(Qt::Key_PageDown);
+    QTest::newRow("PageDown to the same cell")
+        << toFebruary << int(Qt::Key_PageDown) << "Saturday, 15 March 2025";
     QTest::newRow("Right across the month")
         << QList<int> { Qt::Key_End } << int(Qt::Key_Right) << "Saturday, 1 June 2024";
     QTest::newRow("Backspace to the months") << none << int(Qt::Key_Backspace) << "May";
