@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QTableView>
 
-#include <memory>
-
 namespace {
 
 QDayWidget *dayWidgetOf(const QWidget *view)
@@ -136,18 +134,13 @@ void QDayViewAccessible::silenceUnfocusedMoves(QDayWidget *day)
     const char *handler = SLOT(currentChanged(QModelIndex, QModelIndex));
     if (!isDayView(view) || !selection || !QObject::disconnect(selection, moved, view, handler))
         return;
-    auto silenced = std::make_shared<bool>(false);
-    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view, silenced] {
-        *silenced = !showsFocus(view) || heldViews().contains(view);
-        if (*silenced)
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view] {
+        if (!showsFocus(view) || heldViews().contains(view))
             silencedViews().append(view);
     });
     QObject::connect(selection, moved, view, handler);
-    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view, silenced] {
-        if (*silenced)
-            silencedViews().removeOne(view);
-        *silenced = false;
-    });
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view,
+                     [view] { silencedViews().removeOne(view); });
 }
 
 void QDayViewAccessible::holdFocusEvents(QDayWidget *day)
