@@ -466,46 +466,94 @@ QWidget *QMonitorView::widget(const QPoint &pos)
 
 void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 {
-    const QList<QRect> before = visibleCellRects();
     const int fromCell = m_listVisibleWidgets.indexOf(from);
     const int toCell = m_listVisibleWidgets.indexOf(to);
     m_listWidgets.swapItemsAt(m_listWidgets.indexOf(to), m_listWidgets.indexOf(from));
     if (fromCell < 0 || toCell < 0 || m_listVisibleWidgets.size() != m_listGridRects.size()) {
         placeGridWidgets(m_listGridRects);
+        update();
+        return;
+    }
+    const bool trade = tradesGeometry(from, to, fromCell, toCell);
+    const QList<QRect> before = trade ? QList<QRect>() : visibleCellRects();
+    const QRect fromGeometry = from->geometry();
+    const QRect toGeometry = to->geometry();
+    // The layout as placeGridWidgets() leaves it, every cell's hide and show events included,
+    // without taking every other cell out of the grid and putting it back.
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+        setCellVisible(cell, false, true);
+    m_pGridLayout->setEnabled(false);
+    m_pGridLayout->removeWidget(from);
+    m_pGridLayout->removeWidget(to);
+    m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
+    for (int cell : { fromCell, toCell }) {
+        const QRect &r = m_listGridRects.at(cell);
+        m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
+                                 r.width());
+    }
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+        setCellVisible(cell, true, true);
+    m_pGridLayout->setEnabled(true);
+    if (trade) {
+        // What the grid would give them; its own pass, which the layout change has asked for,
+        // comes to the same.
+        from->setGeometry(toGeometry);
+        to->setGeometry(fromGeometry);
     } else {
-        // The layout as placeGridWidgets() leaves it, every cell's hide and show events
-        // included, without taking every other cell out of the grid and putting it back.
-        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-            setCellVisible(cell, false, true);
-        m_pGridLayout->setEnabled(false);
-        m_pGridLayout->removeWidget(from);
-        m_pGridLayout->removeWidget(to);
-        m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
-        for (int cell : { fromCell, toCell }) {
-            const QRect &r = m_listGridRects.at(cell);
-            m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
-                                     r.width());
-        }
-        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-            setCellVisible(cell, true, true);
-        m_pGridLayout->setEnabled(true);
         m_pGridLayout->setGeometry(rect());
     }
-    // The grid lines follow the cells' rectangles. Where those stayed (the usual case; cells
-    // of other minimum sizes may make the layout move its rows), only the two cells traded
-    // places and only the current frame may have moved with them: the wall repaints around the
-    // two cells and leaves every other pixel as it is.
-    if (visibleCellRects() != before) {
+    // The grid lines follow the cells' rectangles. Where those stayed (cells of other minimum
+    // sizes may make the layout move its rows), only the two cells traded places and only the
+    // current frame may have moved with them: the wall repaints around the two cells and leaves
+    // every other pixel as it is.
+    if (!trade && visibleCellRects() != before) {
         update();
         return;
     }
     update(aroundCells({ from, to }));
 }
 
+// Whether laying the grid out again with the two cells traded gives each the other's geometry,
+// so that the pass over every cell can be left out. It does when the grid was laid out for the
+// wall as it is, the two cells ask the same of it, and the cells spanning several rows or
+// columns, which the grid fits in its own order after the others, keep their order.
+bool QMonitorView::tradesGeometry(QWidget *from, QWidget *to, int fromCell, int toCell) const
+{
+    // A negative spacing is the style's, which depends on the neighbours' kinds.
+    if (m_nBorderWidth < 0 || m_pGridLayout->geometry() != rect())
+        return false;
+    const auto spans = [](const QRect &r) { return r.width() != 1 || r.height() != 1; };
+    if (spans(m_listGridRects.at(fromCell)) || spans(m_listGridRects.at(toCell))) {
+        const auto spanning =
+            std::count_if(m_listGridRects.cbegin(), m_listGridRects.cend(), spans);
+        if (spanning > 1)
+            return false;
+    }
+    QLayoutItem *a = m_pGridLayout->itemAt(m_pGridLayout->indexOf(from));
+    QLayoutItem *b = m_pGridLayout->itemAt(m_pGridLayout->indexOf(to));
+    if (!a || !b || a->hasHeightForWidth() || b->hasHeightForWidth())
+        return false;
+    // The part of the widget outside its layout item (a style's margins), as an offset.
+    const auto outside = [](QLayoutItem *item) {
+        const QRect inner = item->geometry();
+        const QRect outer = item->widget()->geometry();
+        return QRect(outer.topLeft() - inner.topLeft(), outer.size() - inner.size());
+    };
+    return a->sizeHint() == b->sizeHint() && a->minimumSize() == b->minimumSize() &&
+        a->maximumSize() == b->maximumSize() &&
+        a->expandingDirections() == b->expandingDirections() && a->alignment() == b->alignment() &&
+        a->isEmpty() == b->isEmpty() && outside(a) == outside(b);
+}
+
 // The cells with the lines and the frame that run through the gaps around them.
 QRegion QMonitorView::aroundCells(std::initializer_list<const QWidget *> cells) const
 {
-    const int reach = qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
+    // On the wall's own screen at ratio 1, the lines in gaps of an odd width run through the
+    // middle of whole pixels and change no pixel beyond those; elsewhere they may spread.
+    const bool exact = m_nBorderWidth > 0 && m_nBorderWidth % 2 == 1 &&
+        qFuzzyCompare(devicePixelRatioF(), 1.0) && !window()->graphicsProxyWidget();
+    const int reach =
+        exact ? (m_nBorderWidth + 1) / 2 : qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
     QRegion region;
     for (const QWidget *cell : cells)
         region += cell->geometry().adjusted(-reach, -reach, reach, reach);
