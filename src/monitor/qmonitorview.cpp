@@ -24,6 +24,7 @@
 #include <QPen>
 #include <QRegion>
 #include <QShowEvent>
+#include <QVector>
 #include <QtEndian>
 #include <QtMath>
 
@@ -702,10 +703,16 @@ void QMonitorView::dropEvent(QDropEvent *event)
 void QMonitorView::paintEvent(QPaintEvent *event)
 {
     const double m = 0.5 * m_nBorderWidth;
-    QList<QRectF> cells;
+    // Only the cells whose lines can reach the exposed region, in cell order.
+    const QRect exposedBounds = event->region().boundingRect();
+    const int reach = qCeil(qAbs(m) + QLumoGridLines::LineReach);
+    QVector<QRectF> cells;
     cells.reserve(m_listVisibleWidgets.size());
-    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-        cells.append(QRectF(cell->geometry()));
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets)) {
+        const QRect geometry = cell->geometry();
+        if (geometry.adjusted(-reach, -reach, reach, reach).intersects(exposedBounds))
+            cells.append(QRectF(geometry));
+    }
     const bool framed = m_pCurrentWidget && m_listVisibleWidgets.size() > 1;
     const QRectF frame =
         framed ? QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m) : QRectF();
@@ -720,10 +727,11 @@ void QMonitorView::paintEvent(QPaintEvent *event)
     // that reach it in path order, then the frame.
     for (const QRect &exposed : event->region()) {
         painter.setClipRect(exposed);
-        snap.draw(&painter, QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
-                  m_colorBorder);
+        snap.drawInPieces(&painter,
+                          QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
+                          m_colorBorder, exposed);
         if (framed && QLumoGridLines::reaches(frame, exposed))
-            snap.drawFrame(&painter, snappedFrame, m_colorCurrentBorder);
+            snap.drawFrameInPieces(&painter, snappedFrame, m_colorCurrentBorder, exposed);
     }
     // Over the whole exposed region, not just its last rectangle.
     painter.setClipping(false);
