@@ -168,14 +168,24 @@ private:
             if (from == to || (from.x() != to.x() && from.y() != to.y()) || !middle(from.x()) ||
                 !middle(from.y()) || !middle(to.x()) || !middle(to.y()))
                 return false;
-            const QRect pixels =
-                QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).toAlignedRect();
+            // The pixel whose middle a point is has the point's whole part as its index.
+            const QRect pixels(QPoint(int(std::floor(qMin(from.x(), to.x()))),
+                                      int(std::floor(qMin(from.y(), to.y())))),
+                               QPoint(int(std::floor(qMax(from.x(), to.x()))),
+                                      int(std::floor(qMax(from.y(), to.y())))));
             lines->append({ pixels, from, to, int(runs->size()) - 1 });
             Run &run = runs->last();
             ++run.count;
             run.closed = to == start;
         }
         return true;
+    }
+
+    // QRect::contains(), inline: it runs for every line at every end.
+    static bool covers(const QRect &rect, const QPoint &pixel)
+    {
+        return pixel.x() >= rect.left() && pixel.x() <= rect.right() && pixel.y() >= rect.top() &&
+            pixel.y() <= rect.bottom();
     }
 
     // The lines of the run that cover the pixel, each cut to at most one pixel beyond it: as
@@ -188,7 +198,7 @@ private:
         int touching = 0;
         int first = -1;
         for (int i = 0; i < run.count; ++i) {
-            if (!lines.at(run.first + i).pixels.contains(pixel))
+            if (!covers(lines.at(run.first + i).pixels, pixel))
                 continue;
             ++touching;
             // A closed run's stretch may go on from its last line to its first.
@@ -205,7 +215,7 @@ private:
         near->moveTo(cut(lines.at(run.first + first).from));
         for (int n = 0; n < touching; ++n) {
             const PixelLine &line = lines.at(run.first + (first + n) % run.count);
-            if (!line.pixels.contains(pixel))
+            if (!covers(line.pixels, pixel))
                 return false;
             near->lineTo(cut(line.to));
         }
@@ -234,7 +244,7 @@ private:
         QVarLengthArray<QPoint, 32> ends;
         for (const PixelLine &line : lines) {
             for (const QPoint &end : { line.pixels.topLeft(), line.pixels.bottomRight() }) {
-                if (!clip.isNull() && !clip.contains(end))
+                if (!clip.isNull() && !covers(clip, end))
                     continue;
                 bool known = false;
                 for (const QPoint &other : std::as_const(ends)) {

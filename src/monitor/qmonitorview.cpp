@@ -496,10 +496,10 @@ void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
         setCellVisible(cell, true, true);
     m_pGridLayout->setEnabled(true);
     if (trade) {
-        // What the grid would give them; its own pass, which the layout change has asked for,
-        // comes to the same.
-        from->setGeometry(toGeometry);
+        // What the grid would give them, in the order it would (the cell re-added first); its
+        // own pass, which the layout change has asked for, comes to the same.
         to->setGeometry(fromGeometry);
+        from->setGeometry(toGeometry);
     } else {
         m_pGridLayout->setGeometry(rect());
     }
