@@ -368,7 +368,6 @@ private:
     void showOneGridCurrentWidget();
     QWidget *widget(const QPoint &pos);
     void exchangeWidgets(QWidget *from, QWidget *to);
-    bool tradesGeometry(QWidget *from, QWidget *to, int fromCell, int toCell) const;
     bool acceptsGridRects(const QList<QRect> &rects) const;
     void toggleCurrentWidgetAlone();
     QWidget *neighbourWidget(int key);

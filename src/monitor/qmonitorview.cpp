@@ -229,6 +229,39 @@ bool readArrangement(const QByteArray &state, int poolSize, SavedArrangement *sa
     return position >= 0 && position < saved->rects.size();
 }
 
+// Whether laying the wall's grid out again with the two cells traded (at the positions fromCell
+// and toCell of the cells' rectangles) gives each the other's geometry, so that the pass over
+// every cell can be left out. It does when the grid was laid out for the wall as it is, the two
+// cells ask the same of it, and the cells spanning several rows or columns, which the grid fits
+// in its own order after the others, keep their order.
+bool tradesGeometry(QGridLayout *grid, const QRect &wall, const QList<QRect> &cells,
+                    int borderWidth, QWidget *from, QWidget *to, int fromCell, int toCell)
+{
+    // A negative spacing is the style's, which depends on the neighbours' kinds.
+    if (borderWidth < 0 || grid->geometry() != wall)
+        return false;
+    const auto spans = [](const QRect &r) { return r.width() != 1 || r.height() != 1; };
+    if (spans(cells.at(fromCell)) || spans(cells.at(toCell))) {
+        const auto spanning = std::count_if(cells.cbegin(), cells.cend(), spans);
+        if (spanning > 1)
+            return false;
+    }
+    QLayoutItem *a = grid->itemAt(grid->indexOf(from));
+    QLayoutItem *b = grid->itemAt(grid->indexOf(to));
+    if (!a || !b || a->hasHeightForWidth() || b->hasHeightForWidth())
+        return false;
+    // The part of the widget outside its layout item (a style's margins), as an offset.
+    const auto outside = [](QLayoutItem *item) {
+        const QRect inner = item->geometry();
+        const QRect outer = item->widget()->geometry();
+        return QRect(outer.topLeft() - inner.topLeft(), outer.size() - inner.size());
+    };
+    return a->sizeHint() == b->sizeHint() && a->minimumSize() == b->minimumSize() &&
+        a->maximumSize() == b->maximumSize() &&
+        a->expandingDirections() == b->expandingDirections() && a->alignment() == b->alignment() &&
+        a->isEmpty() == b->isEmpty() && outside(a) == outside(b);
+}
+
 } // namespace
 
 QMonitorView::QMonitorView(QWidget *parent)
@@ -475,7 +508,8 @@ void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
         update();
         return;
     }
-    const bool trade = tradesGeometry(from, to, fromCell, toCell);
+    const bool trade = tradesGeometry(m_pGridLayout, rect(), m_listGridRects, m_nBorderWidth, from,
+                                      to, fromCell, toCell);
     const QList<QRect> before = trade ? QList<QRect>() : visibleCellRects();
     const QRect fromGeometry = from->geometry();
     const QRect toGeometry = to->geometry();
@@ -512,38 +546,6 @@ void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
         return;
     }
     update(aroundCells({ from, to }));
-}
-
-// Whether laying the grid out again with the two cells traded gives each the other's geometry,
-// so that the pass over every cell can be left out. It does when the grid was laid out for the
-// wall as it is, the two cells ask the same of it, and the cells spanning several rows or
-// columns, which the grid fits in its own order after the others, keep their order.
-bool QMonitorView::tradesGeometry(QWidget *from, QWidget *to, int fromCell, int toCell) const
-{
-    // A negative spacing is the style's, which depends on the neighbours' kinds.
-    if (m_nBorderWidth < 0 || m_pGridLayout->geometry() != rect())
-        return false;
-    const auto spans = [](const QRect &r) { return r.width() != 1 || r.height() != 1; };
-    if (spans(m_listGridRects.at(fromCell)) || spans(m_listGridRects.at(toCell))) {
-        const auto spanning =
-            std::count_if(m_listGridRects.cbegin(), m_listGridRects.cend(), spans);
-        if (spanning > 1)
-            return false;
-    }
-    QLayoutItem *a = m_pGridLayout->itemAt(m_pGridLayout->indexOf(from));
-    QLayoutItem *b = m_pGridLayout->itemAt(m_pGridLayout->indexOf(to));
-    if (!a || !b || a->hasHeightForWidth() || b->hasHeightForWidth())
-        return false;
-    // The part of the widget outside its layout item (a style's margins), as an offset.
-    const auto outside = [](QLayoutItem *item) {
-        const QRect inner = item->geometry();
-        const QRect outer = item->widget()->geometry();
-        return QRect(outer.topLeft() - inner.topLeft(), outer.size() - inner.size());
-    };
-    return a->sizeHint() == b->sizeHint() && a->minimumSize() == b->minimumSize() &&
-        a->maximumSize() == b->maximumSize() &&
-        a->expandingDirections() == b->expandingDirections() && a->alignment() == b->alignment() &&
-        a->isEmpty() == b->isEmpty() && outside(a) == outside(b);
 }
 
 // The cells with the lines and the frame that run through the gaps around them.
