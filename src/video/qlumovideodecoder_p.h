@@ -16,6 +16,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 extern "C" {
 #include <libavutil/pixfmt.h>
 }
@@ -58,6 +60,8 @@ public:
     static QString errorText(int error);
 
 private:
+    class FrameBuffers;
+
     // The picture scaled to the cell, in its own format, width columns wide with padding.
     bool scaledFrame(int width, int height, AVPixelFormat format);
 
@@ -68,6 +72,8 @@ private:
     SwsContext *m_pScaler = nullptr;
     SwsContext *m_pConverter = nullptr;
     AVFrame *m_pScaled = nullptr;
+    // Shared with the images handed out, which give their buffers back when the last copy goes.
+    std::shared_ptr<FrameBuffers> m_pBuffers;
     int m_nStream = -1;
     bool m_bDraining = false;
 };
