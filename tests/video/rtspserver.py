@@ -7,6 +7,9 @@
 Serves /live, a 320 x 180 H.264 test picture at 25 frames a second shared by every client, on
 127.0.0.1 at the port given as the first argument (0: any free port). Prints the bound port on
 a line of its own once it listens, and runs until it is terminated.
+
+It runs beside a parallel test suite, so it keeps its work small: one encoder, on one thread,
+for all clients (x264 would otherwise start threads for every core of the machine).
 """
 
 import signal
@@ -21,13 +24,17 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 PIPELINE = (
     "( videotestsrc is-live=true pattern=ball ! "
     "video/x-raw,width=320,height=180,framerate=25/1 ! "
-    "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! "
+    "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 threads=1 ! "
     "rtph264pay name=pay0 pt=96 config-interval=1 )"
 )
 
 
 def main():
     Gst.init(None)
+    missing = [name for name in ("videotestsrc", "x264enc", "rtph264pay")
+               if Gst.ElementFactory.find(name) is None]
+    if missing:
+        sys.exit("missing GStreamer elements: " + ", ".join(missing))
     server = GstRtspServer.RTSPServer()
     server.set_address("127.0.0.1")
     server.set_service(sys.argv[1] if len(sys.argv) > 1 else "0")
