@@ -114,8 +114,8 @@ QString QLumoVideoDecoder::errorText(int error)
     return QString::fromUtf8(text);
 }
 
-int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, int (*interrupt)(void *),
-                            void *opaque, QString *error)
+int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, bool deblockingReduced,
+                            int (*interrupt)(void *), void *opaque, QString *error)
 {
     if (!m_pFrame || !m_pPacket)
         return AVERROR(ENOMEM);
@@ -157,8 +157,11 @@ int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, int (*interrup
     result = avcodec_parameters_to_context(m_pCodec, m_pFormat->streams[m_nStream]->codecpar);
     if (result >= 0) {
         // One thread per stream: a wall decodes many streams at once, and frame threads would
-        // add a frame of latency each.
+        // add a frame of latency each and cost more CPU time in all (about 30 % more per
+        // picture of a 360p stream with two of them).
         m_pCodec->thread_count = 1;
+        if (deblockingReduced)
+            m_pCodec->skip_loop_filter = AVDISCARD_NONREF;
         result = avcodec_open2(m_pCodec, codec, nullptr);
     }
     if (result < 0)

@@ -39,10 +39,11 @@ public:
     QLumoVideoDecoder(const QLumoVideoDecoder &) = delete;
     QLumoVideoDecoder &operator=(const QLumoVideoDecoder &) = delete;
 
-    // Opens the input and its best video stream. Returns 0, or an AVERROR with the reason in
-    // *error (text without the URL).
-    int open(const QString &url, bool rtspOverUdp, int (*interrupt)(void *), void *opaque,
-             QString *error);
+    // Opens the input and its best video stream, the decoder leaving out the deblocking filter
+    // on non-reference pictures when deblockingReduced is set. Returns 0, or an AVERROR with the
+    // reason in *error (text without the URL).
+    int open(const QString &url, bool rtspOverUdp, bool deblockingReduced, int (*interrupt)(void *),
+             void *opaque, QString *error);
     // Whether the input has a known duration (a recording), rather than being live.
     bool isFinite() const;
     // Decodes the next picture into frame(). Returns 0, AVERROR_EOF at the end of the input, or
