@@ -23,15 +23,7 @@ public:
 
     bool generate()
     {
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral(LUMO_FFMPEG),
-                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                       QStringLiteral("testsrc=size=320x180:rate=25"), QStringLiteral("-frames:v"),
-                       QString::number(clipFrames), QStringLiteral("-c:v"),
-                       QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                       QStringLiteral("yuv420p"), clip() });
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        if (!encode(QStringLiteral("testsrc"), clip()))
             return false;
         QFile source(clip());
         if (!source.open(QIODevice::ReadOnly))
@@ -45,6 +37,21 @@ public:
         damaged = bytes;
         damaged.replace(0, 4096, QByteArray(4096, '\xab'));
         return write(corrupted(), damaged);
+    }
+
+    // Encodes clipFrames pictures of ffmpeg's test source named (testsrc, testsrc2, ...) at
+    // 320 x 180 into an H.264 file at path.
+    static bool encode(const QString &source, const QString &path)
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral(LUMO_FFMPEG),
+                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       source + QStringLiteral("=size=320x180:rate=25"),
+                       QStringLiteral("-frames:v"), QString::number(clipFrames),
+                       QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                       QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path });
+        return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
     }
 
     QString clip() const { return m_dir.filePath(QStringLiteral("clip.mp4")); }
