@@ -4,12 +4,15 @@
 
 """A loopback RTSP server for the video tests.
 
-Serves /live, a 320 x 180 H.264 test picture at 25 frames a second shared by every client, on
-127.0.0.1 at the port given as the first argument (0: any free port). Prints the bound port on
-a line of its own once it listens, and runs until it is terminated.
+Serves /live, a 320 x 180 H.264 test picture at 25 frames a second, on 127.0.0.1 at the port
+given as the first argument (0: any free port). Prints the bound port on a line of its own once
+it listens, and runs until it is terminated.
 
-It runs beside a parallel test suite, so it keeps its work small: one encoder, on one thread,
-for all clients (x264 would otherwise start threads for every core of the machine).
+Every client gets a pipeline of its own. A media shared by many clients that connect and leave
+at once trips an assertion inside gst-rtsp-server (gst_rtsp_media_get_rates, when a PLAY meets
+a shared stream that another client's setup or teardown has left incomplete), which killed the
+server under a parallel test suite. Each pipeline encodes on one thread, so that sixteen of
+them stay cheap (x264 would otherwise start threads for every core of the machine).
 """
 
 import signal
@@ -40,7 +43,7 @@ def main():
     server.set_service(sys.argv[1] if len(sys.argv) > 1 else "0")
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(PIPELINE)
-    factory.set_shared(True)
+    factory.set_shared(False)
     server.get_mount_points().add_factory("/live", factory)
     if server.attach(None) == 0:
         sys.exit("cannot listen on 127.0.0.1")
