@@ -487,6 +487,7 @@ private:
     void clearOffPageSelection();
 
     friend class QGraphicsSelectScene;
+    friend class QGraphicsListViewAccessible;
 
     EdgeDistance m_border;
     EdgeDistance m_padding;

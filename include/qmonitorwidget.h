@@ -144,6 +144,8 @@ protected:
     virtual QWidget *createToolBar(QWidget *parent);
 
 private:
+    friend class QMonitorWidgetAccessible;
+
     void createUi();
     void createToolBarAnimation();
     void resizeDisplayWidget();

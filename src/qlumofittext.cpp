@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <cmath>
 
 namespace QLumoFitText {
@@ -31,7 +30,8 @@ QString fitted(const QFontMetrics &metrics, int width, const QString &text,
     return metrics.elidedText(shortest, Qt::ElideRight, width);
 }
 
-QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimumPointSize)
+QFont fittedFont(const QFont &font, const QString &text, int width, int &advance,
+                 qreal minimumPointSize)
 {
     // Loading a font at each size tried is what fitting costs. The text's width grows about in
     // step with the size, so one measure gives the size to take; a second pass corrects for
@@ -40,7 +40,6 @@ QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimu
     // A font given in pixels has no point size; it is scaled as points at the screen's
     // resolution would be, through QFontInfo.
     qreal size = QFontInfo(font).pointSizeF();
-    int advance = QFontMetrics(font).horizontalAdvance(text);
     for (int pass = 0; pass < 2 && advance > width && size > minimumPointSize; ++pass) {
         const qreal scaled = std::floor(2.0 * size * qMax(0, width) / advance) / 2.0;
         size = qMax(minimumPointSize, qMin(scaled, size - 0.5));
@@ -51,6 +50,12 @@ QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimu
 }
 
 } // namespace QLumoFitText
+
+namespace {
+
+constexpr int NotMeasured = -1;
+
+} // namespace
 
 QLumoFitLabel::QLumoFitLabel(QWidget *parent) : QLabel(parent) { }
 
@@ -64,23 +69,30 @@ QString QLumoFitLabel::displayText() const
 {
     if (!isPlainLine())
         return text();
-    int form = neededForm();
+    int form = 0;
     if (parentWidget() && !objectName().isEmpty()) {
         const auto siblings =
             parentWidget()->findChildren<QLabel *>(objectName(), Qt::FindDirectChildrenOnly);
         for (QLabel *sibling : siblings) {
             if (const auto *fitLabel = dynamic_cast<const QLumoFitLabel *>(sibling))
-                form = qMax(form, fitLabel->neededForm());
+                form = fitLabel->neededForm(form);
         }
     }
+    form = neededForm(form);
     if (form == 0)
         return text();
+    const int width = availableWidth();
     if (form > m_listShorterForms.size()) {
         const QString shortest = m_listShorterForms.isEmpty() ? text() : m_listShorterForms.last();
-        return fontMetrics().elidedText(shortest, Qt::ElideRight, availableWidth());
+        return fontMetrics().elidedText(shortest, Qt::ElideRight, width);
     }
-    // The form this row needs, with the narrower ones as a fallback for this label.
-    return QLumoFitText::fitted(fontMetrics(), availableWidth(), m_listShorterForms.at(form - 1),
+    // The form this row needs, with the narrower ones as a fallback for this label; their
+    // widths are known already where one of them fits.
+    for (int fallback = form; fallback <= m_listShorterForms.size(); ++fallback) {
+        if ((fallback == form || !formText(fallback).isEmpty()) && formWidth(fallback) <= width)
+            return formText(fallback);
+    }
+    return QLumoFitText::fitted(fontMetrics(), width, m_listShorterForms.at(form - 1),
                                 m_listShorterForms.mid(form));
 }
 
@@ -92,30 +104,44 @@ bool QLumoFitLabel::isPlainLine() const
     return !wordWrap() && !richText;
 }
 
-int QLumoFitLabel::neededForm() const
+int QLumoFitLabel::neededForm(int form) const
 {
-    const QVector<int> &widths = formWidths();
+    const int none = m_listShorterForms.size() + 1;
+    if (form >= none)
+        return form;
     const int width = availableWidth();
-    const auto fits = std::find_if(widths.cbegin(), widths.cend(),
-                                   [width](int needed) { return needed <= width; });
-    return int(fits - widths.cbegin());
+    if (formWidth(form) <= width)
+        return form;
+    for (int wider = 0; wider < form; ++wider) {
+        if (formWidth(wider) <= width)
+            return form;
+    }
+    ++form;
+    while (form < none && formWidth(form) > width)
+        ++form;
+    return form;
 }
 
-const QVector<int> &QLumoFitLabel::formWidths() const
+QString QLumoFitLabel::formText(int form) const
 {
-    if (m_listFormWidths.isEmpty() || m_strMeasured != text() ||
+    return form == 0 ? text() : m_listShorterForms.at(form - 1);
+}
+
+int QLumoFitLabel::formWidth(int form) const
+{
+    if (m_listFormWidths.size() != m_listShorterForms.size() + 1 || m_strMeasured != text() ||
         m_listMeasuredForms != m_listShorterForms || m_fontMeasured != font() ||
         m_nMeasuredDpi != logicalDpiX()) {
-        const QFontMetrics metrics = fontMetrics();
         m_fontMeasured = font();
         m_nMeasuredDpi = logicalDpiX();
         m_strMeasured = text();
         m_listMeasuredForms = m_listShorterForms;
-        m_listFormWidths = { metrics.horizontalAdvance(text()) };
-        for (const QString &form : m_listShorterForms)
-            m_listFormWidths.append(metrics.horizontalAdvance(form));
+        m_listFormWidths.fill(NotMeasured, m_listShorterForms.size() + 1);
     }
-    return m_listFormWidths;
+    int &measured = m_listFormWidths[form];
+    if (measured == NotMeasured)
+        measured = fontMetrics().horizontalAdvance(formText(form));
+    return measured;
 }
 
 void QLumoFitLabel::paintEvent(QPaintEvent *event)

@@ -28,8 +28,10 @@ QString fitted(const QFontMetrics &metrics, int width, const QString &text,
 
 // The font, scaled down until the text fits the width, to no less than minimumPointSize; for
 // texts that have no shorter form (a year, a year span). The text may still be wider at the
-// floor, and is then elided by the caller.
-QFont fittedFont(const QFont &font, const QString &text, int width, qreal minimumPointSize = 6.0);
+// floor, and is then elided by the caller. advance is the text's width in font, which the
+// caller has measured to know that it does not fit; on return it is the width in the result.
+QFont fittedFont(const QFont &font, const QString &text, int width, int &advance,
+                 qreal minimumPointSize = 6.0);
 
 } // namespace QLumoFitText
 
@@ -54,13 +56,18 @@ protected:
 private:
     int availableWidth() const;
     bool isPlainLine() const;
-    // 0 when the text fits, i when the i-th shorter form is the first that fits, one more than
-    // the number of forms when none fits.
-    int neededForm() const;
-    // The widths of the text and of each shorter form in the label's font, measured again only
-    // when one of them, the font or the screen's resolution has changed: a row of siblings asks
-    // each label at every paint of each of them.
-    const QVector<int> &formWidths() const;
+    // The larger of form and the form this label needs: 0 when the text fits, i when the i-th
+    // shorter form is the first that fits, one more than the number of forms when none fits. A
+    // row passes on the form its labels so far need; a label measures its wider forms only
+    // where the form passed to it does not fit.
+    int neededForm(int form) const;
+    // The text (form 0) or its form-th shorter form.
+    QString formText(int form) const;
+    // The width of formText(form) in the label's font. Each is measured when first asked for,
+    // and again only when the text, a form, the font or the screen's resolution has changed: a
+    // row of siblings asks each label at every paint of each of them, and the forms after the
+    // first that fits are seldom needed.
+    int formWidth(int form) const;
     void updateToolTip(const QString &shown);
 
     QStringList m_listShorterForms;

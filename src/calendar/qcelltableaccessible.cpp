@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-QCellTableAccessible::QCellTableAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Table)
+QCellTableAccessible::QCellTableAccessible(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
 {
 }
 
@@ -61,12 +61,12 @@ QAccessibleInterface *QCellTableAccessible::cellAt(int row, int column) const
     const int columns = columnCount();
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
         return nullptr;
-    const int index = row * columns + column;
-    auto it = m_cellIds.constFind(index);
+    const QPair<int, int> place(row, column);
+    auto it = m_cellIds.constFind(place);
     if (it != m_cellIds.cend())
         return QAccessible::accessibleInterface(it.value());
     QAccessibleInterface *cell = createCell(row, column);
-    m_cellIds.insert(index, QAccessible::registerAccessibleInterface(cell));
+    m_cellIds.insert(place, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
 
@@ -237,4 +237,26 @@ QRect QCellAccessible::globalRect(const QRect &local) const
     if (!m_pTable)
         return QRect();
     return QRect(m_pTable->mapToGlobal(local.topLeft()), local.size());
+}
+
+// As Qt's item views report it: shown with the table, and the current cell the selected and the
+// focused one.
+QAccessible::State QCellAccessible::pickState(bool pickable) const
+{
+    QAccessible::State state;
+    if (!m_pTable)
+        return state;
+    if (!m_pTable->isVisible())
+        state.invisible = true;
+    if (!pickable) {
+        state.disabled = true;
+        return state;
+    }
+    state.selectable = true;
+    state.focusable = true;
+    if (isSelected()) {
+        state.selected = true;
+        state.focused = true;
+    }
+    return state;
 }

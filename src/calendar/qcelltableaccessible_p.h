@@ -8,12 +8,13 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the QLumoControl API. It is shared by the calendar pages'
-// accessibility and may change without notice.
+// This file is not part of the QLumoControl API. It is shared by the calendar pages' and the
+// list view's accessibility and may change without notice.
 //
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 
 // A widget of rows x columns cells as a table, one cell at a time selected: whole rows and
@@ -21,7 +22,7 @@
 class QCellTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit QCellTableAccessible(QWidget *widget);
+    explicit QCellTableAccessible(QWidget *widget, QAccessible::Role role = QAccessible::Table);
     ~QCellTableAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -52,7 +53,8 @@ protected:
     virtual QAccessibleInterface *createCell(int row, int column) const = 0;
 
 private:
-    mutable QHash<int, QAccessible::Id> m_cellIds;
+    // By row and column, which a new column count does not move.
+    mutable QHash<QPair<int, int>, QAccessible::Id> m_cellIds;
 };
 
 // One cell of such a table: no children, no object of its own.
@@ -86,6 +88,8 @@ protected:
     QWidget *tableWidget() const { return m_pTable.data(); }
     // The rectangle `local` of the table widget in global coordinates.
     QRect globalRect(const QRect &local) const;
+    // The state of a cell that can be picked, or not (lying outside the limits).
+    QAccessible::State pickState(bool pickable) const;
 
     int m_nRow;
     int m_nColumn;

@@ -8,7 +8,9 @@
 #include "qlumofocus_p.h"
 #include "qnavigationiconstyle_p.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemDelegate>
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
@@ -72,6 +74,14 @@ QDayWidget::QDayWidget(QWidget *parent, bool init)
 {
     shareNavigationIcons(this);
     QDayViewAccessible::takeOverView(this);
+    QDayViewAccessible::silenceUnfocusedMoves(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's item delegate replaces the painter's clip with the rectangle it is given, which
+    // paintCell() widens: the selected day's background would cover its neighbour's edge.
+    if (auto *view = findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview")))
+        if (auto *delegate = qobject_cast<QItemDelegate *>(view->itemDelegate()))
+            delegate->setClipping(false);
+#endif
     if (init)
         this->init();
 }

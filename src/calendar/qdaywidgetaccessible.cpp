@@ -5,7 +5,9 @@
 
 #include "qdaywidget.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QTableView>
 
 namespace {
@@ -13,6 +15,27 @@ namespace {
 QDayWidget *dayWidgetOf(const QWidget *view)
 {
     return view ? qobject_cast<QDayWidget *>(view->parentWidget()) : nullptr;
+}
+
+// The weekday of a column, in full; the week-number column has none.
+QString weekdayOfColumn(const QWidget *view, int column)
+{
+    QDayWidget *day = dayWidgetOf(view);
+    if (!day)
+        return QString();
+    const int firstColumn =
+        day->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (column < firstColumn)
+        return QString();
+    const int weekday = (day->firstDayOfWeek() - 1 + column - firstColumn) % 7 + 1;
+    return day->locale().dayName(weekday, QLocale::LongFormat);
+}
+
+// The views whose current cell is moving while they have no focus.
+QList<const QWidget *> &silencedViews()
+{
+    static QList<const QWidget *> views;
+    return views;
 }
 
 } // namespace
@@ -23,6 +46,12 @@ QDayViewAccessible::~QDayViewAccessible()
 {
     for (QAccessible::Id id : std::as_const(m_headerIds))
         QAccessible::deleteAccessibleInterface(id);
+}
+
+// Qt drops the events of an object whose interface is not valid.
+bool QDayViewAccessible::isValid() const
+{
+    return QCellTableAccessible::isValid() && !silencedViews().contains(widget());
 }
 
 int QDayViewAccessible::childCount() const
@@ -39,11 +68,13 @@ QAccessibleInterface *QDayViewAccessible::child(int index) const
     const int column = index % columns - 1;
     if (row >= 0 && column >= 0)
         return cellAt(row, column);
-    auto it = m_headerIds.constFind(index);
+    // Kept by place, which a new column count (the week numbers) does not move.
+    const QPair<int, int> place(row, column);
+    auto it = m_headerIds.constFind(place);
     if (it != m_headerIds.cend())
         return QAccessible::accessibleInterface(it.value());
-    auto *header = new QDayHeaderAccessible(view(), index);
-    m_headerIds.insert(index, QAccessible::registerAccessibleInterface(header));
+    auto *header = new QDayHeaderAccessible(view(), row, column);
+    m_headerIds.insert(place, QAccessible::registerAccessibleInterface(header));
     return header;
 }
 
@@ -52,8 +83,6 @@ int QDayViewAccessible::indexOfChild(const QAccessibleInterface *child) const
     auto *iface = const_cast<QAccessibleInterface *>(child);
     if (!iface || iface->parent() != this)
         return -1;
-    if (auto *header = dynamic_cast<QDayHeaderAccessible *>(iface))
-        return header->m_nIndex;
     QAccessibleTableCellInterface *cell = iface->tableCellInterface();
     return cell ? (cell->rowIndex() + 1) * (columnCount() + 1) + cell->columnIndex() + 1 : -1;
 }
@@ -75,6 +104,28 @@ void QDayViewAccessible::takeOverView(QDayWidget *day)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
         QAccessible::queryAccessibleInterface(view);
     }
+}
+
+// Qt's table view sends a focus event for every move of its current cell, focused or not. Its
+// handler of the move runs between two of the library's, which silence the view for that while
+// neither it nor a widget around it (the select calendar that takes its keys) has the focus; the
+// move itself, the selection and the painting stay Qt's.
+void QDayViewAccessible::silenceUnfocusedMoves(QDayWidget *day)
+{
+    auto *view = day->findChild<QTableView *>();
+    QItemSelectionModel *selection = view ? view->selectionModel() : nullptr;
+    const char *moved = SIGNAL(currentChanged(QModelIndex, QModelIndex));
+    const char *handler = SLOT(currentChanged(QModelIndex, QModelIndex));
+    if (!isDayView(view) || !selection || !QObject::disconnect(selection, moved, view, handler))
+        return;
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view] {
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || (focus != view && !focus->isAncestorOf(view)))
+            silencedViews().append(view);
+    });
+    QObject::connect(selection, moved, view, handler);
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, view,
+                     [view] { silencedViews().removeOne(view); });
 }
 
 // As for the grid's events, nothing is built while nothing listens.
@@ -123,6 +174,16 @@ int QDayViewAccessible::rowCount() const
     return view()->model() ? view()->model()->rowCount() : 0;
 }
 
+QString QDayViewAccessible::columnDescription(int column) const
+{
+    return column >= 0 && column < columnCount() ? weekdayOfColumn(view(), column) : QString();
+}
+
+QAccessibleInterface *QDayViewAccessible::columnHeader(int column) const
+{
+    return column >= 0 && column < columnCount() ? child(column + 1) : nullptr;
+}
+
 QAccessibleInterface *QDayViewAccessible::createCell(int row, int column) const
 {
     return new QDayCellAccessible(view(), row, column);
@@ -146,11 +207,16 @@ bool QDayCellAccessible::isValid() const
 QString QDayCellAccessible::text(QAccessible::Text type) const
 {
     const QModelIndex index = modelIndex();
-    if (type == QAccessible::Name)
+    QDayWidget *day = dayWidgetOf(view());
+    if (type == QAccessible::Name) {
+        // A day is read as its full date: its number alone does not tell the month.
+        const QDate cellDate = date();
+        if (cellDate.isValid() && day)
+            return day->locale().toString(cellDate, QLocale::LongFormat);
         return index.data(Qt::AccessibleTextRole).toString().isEmpty()
             ? index.data().toString()
             : index.data(Qt::AccessibleTextRole).toString();
-    QDayWidget *day = dayWidgetOf(view());
+    }
     if (type == QAccessible::Description && day && day->isDateMarked(date()))
         return QDayWidget::tr("Marked");
     return QString();
@@ -167,29 +233,21 @@ QRect QDayCellAccessible::rect() const
 
 QAccessible::State QDayCellAccessible::state() const
 {
-    QAccessible::State state;
     const QModelIndex index = modelIndex();
-    if (!index.isValid())
-        return state;
-    if (!view()->isVisible())
-        state.invisible = true;
-    if (!(index.flags() & Qt::ItemIsEnabled)) {
-        state.disabled = true;
-        return state;
-    }
-    state.selectable = true;
-    state.focusable = true;
-    if (isSelected()) {
-        state.selected = true;
-        state.focused = true;
-    }
-    return state;
+    return index.isValid() ? pickState(index.flags() & Qt::ItemIsEnabled) : QAccessible::State();
 }
 
 bool QDayCellAccessible::isSelected() const
 {
     QTableView *v = view();
     return v && v->selectionModel() && v->selectionModel()->isSelected(modelIndex());
+}
+
+QList<QAccessibleInterface *> QDayCellAccessible::columnHeaderCells() const
+{
+    auto *table = dynamic_cast<QDayViewAccessible *>(parent());
+    QAccessibleInterface *header = table ? table->columnHeader(m_nColumn) : nullptr;
+    return header ? QList<QAccessibleInterface *> { header } : QList<QAccessibleInterface *>();
 }
 
 QTableView *QDayCellAccessible::view() const
@@ -227,14 +285,26 @@ QDate QDayCellAccessible::date() const
     return QDate(month.year(), month.month(), number);
 }
 
-QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int index)
-    : QCellAccessible(view, -1, -1), m_nIndex(index)
+QDayHeaderAccessible::QDayHeaderAccessible(QTableView *view, int row, int column)
+    : QCellAccessible(view, row, column)
 {
 }
 
-QString QDayHeaderAccessible::text(QAccessible::Text) const
+// The first row's places, after the corner, head the columns.
+bool QDayHeaderAccessible::isColumnHeader() const
 {
-    return QString();
+    return m_nRow < 0 && m_nColumn >= 0;
+}
+
+QString QDayHeaderAccessible::text(QAccessible::Text type) const
+{
+    return type == QAccessible::Name && isColumnHeader() ? weekdayOfColumn(tableWidget(), m_nColumn)
+                                                         : QString();
+}
+
+QAccessible::Role QDayHeaderAccessible::role() const
+{
+    return isColumnHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
 QRect QDayHeaderAccessible::rect() const

@@ -27,13 +27,14 @@ class QTableView;
 //
 // Its children run as those of Qt's table for a QTableView, whose own focus and selection
 // events name them so: a first row and a first column for the view's (hidden) headers, then
-// the days.
+// the days. The column headers are named by the columns' weekdays, the days by their dates.
 class QDayViewAccessible : public QCellTableAccessible
 {
 public:
     explicit QDayViewAccessible(QWidget *view);
     ~QDayViewAccessible() override;
 
+    bool isValid() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
@@ -43,6 +44,9 @@ public:
     // While assistive technology listens, Qt builds its own table interface for the view as the
     // calendar is built, before the view belongs to a QDayWidget: it is replaced by this one.
     static void takeOverView(QDayWidget *day);
+    // Keeps the view from telling that the focus moved when its current cell moves while it
+    // has no focus (a calendar set from elsewhere, the other end of a range).
+    static void silenceUnfocusedMoves(QDayWidget *day);
     // Tells assistive technology that the marks of the shown cells of `dates` came or went.
     static void notifyMarks(QDayWidget *day, const QList<QDate> &dates);
 
@@ -50,6 +54,10 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override;
     int columnCount() const override;
     int rowCount() const override;
+    QString columnDescription(int column) const override;
+
+    // The header place of `column` among the children.
+    QAccessibleInterface *columnHeader(int column) const;
 
 protected:
     QAccessibleInterface *createCell(int row, int column) const override;
@@ -57,21 +65,25 @@ protected:
 private:
     QTableView *view() const;
 
-    mutable QHash<int, QAccessible::Id> m_headerIds;
+    mutable QHash<QPair<int, int>, QAccessible::Id> m_headerIds;
 };
 
-// A place of the view's hidden headers among the table's children: no name, not shown.
+// A place of the view's hidden headers among the table's children, not shown: those above the
+// columns are the column headers, named by their weekdays; the others have no name.
 class QDayHeaderAccessible : public QCellAccessible
 {
 public:
-    QDayHeaderAccessible(QTableView *view, int index);
+    // The place of the headers' row (-1) and column (-1), as children count them.
+    QDayHeaderAccessible(QTableView *view, int row, int column);
 
     QString text(QAccessible::Text type) const override;
     QRect rect() const override;
     QAccessible::State state() const override;
+    QAccessible::Role role() const override;
     bool isSelected() const override;
 
-    const int m_nIndex;
+private:
+    bool isColumnHeader() const;
 };
 
 // One cell of the day page; it reads the view live, so a new month renames it.
@@ -85,6 +97,7 @@ public:
     QRect rect() const override;
     QAccessible::State state() const override;
     bool isSelected() const override;
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
 
     // The cell's date, null for a header cell.
     QDate date() const;

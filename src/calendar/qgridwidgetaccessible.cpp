@@ -113,27 +113,11 @@ QRect QGridWidgetCellAccessible::rect() const
     return g ? globalRect(g->cellRect(m_nRow, m_nColumn).toAlignedRect()) : QRect();
 }
 
+// A cell without text lies outside the limits and cannot be picked.
 QAccessible::State QGridWidgetCellAccessible::state() const
 {
-    QAccessible::State state;
     QGridWidget *g = grid();
-    if (!g)
-        return state;
-    if (!g->isVisible())
-        state.invisible = true;
-    // A cell without text lies outside the limits and cannot be picked.
-    if (!g->isGridVaild(m_nRow, m_nColumn)) {
-        state.disabled = true;
-        return state;
-    }
-    state.selectable = true;
-    state.focusable = true;
-    // As Qt's item views report it: the current cell is the selected and the focused one.
-    if (isSelected()) {
-        state.selected = true;
-        state.focused = true;
-    }
-    return state;
+    return g ? pickState(g->isGridVaild(m_nRow, m_nColumn)) : QAccessible::State();
 }
 
 bool QGridWidgetCellAccessible::isSelected() const

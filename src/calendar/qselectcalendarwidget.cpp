@@ -59,7 +59,8 @@ protected:
         initStyleOption(&option);
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        if (text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= contents.width()) {
+        int advance = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+        if (advance <= contents.width()) {
             QPushButton::paintEvent(event);
             if (text().isEmpty() && icon().isNull() && m_eArrow != QStyle::PE_CustomBase)
                 paintArrow();
@@ -69,10 +70,12 @@ protected:
         QStylePainter painter(this);
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect area = rect().adjusted(2, 0, -2, 0);
-        const QFont font = QLumoFitText::fittedFont(this->font(), text(), area.width());
+        const QFont font = QLumoFitText::fittedFont(this->font(), text(), area.width(), advance);
         painter.setFont(font);
         painter.drawItemText(area, Qt::AlignCenter, palette(), isEnabled(),
-                             QLumoFitText::fitted(QFontMetrics(font), area.width(), text()),
+                             advance <= area.width()
+                                 ? text()
+                                 : QLumoFitText::fitted(QFontMetrics(font), area.width(), text()),
                              QPalette::ButtonText);
     }
 

@@ -3,6 +3,7 @@
 
 #include "graphicslist/qgraphicslistviewaccessible_p.h"
 
+#include "graphicslist/qgraphicsselectstep_p.h"
 #include "qgraphicslistview.h"
 #include "qgraphicsselectscene.h"
 
@@ -15,7 +16,7 @@
 #include <utility>
 
 QGraphicsListViewAccessible::QGraphicsListViewAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::List)
+    : QCellTableAccessible(widget, QAccessible::List)
 {
     // The description names the page. Qt makes this interface once, when assistive technology
     // first asks for the view, so the paging signals are watched only from then on.
@@ -30,40 +31,9 @@ QGraphicsListViewAccessible::QGraphicsListViewAccessible(QWidget *widget)
     QObject::connect(list, &QGraphicsListView::pageCountChanged, list, describe);
 }
 
-QGraphicsListViewAccessible::~QGraphicsListViewAccessible()
-{
-    for (QAccessible::Id id : std::as_const(m_itemIds))
-        QAccessible::deleteAccessibleInterface(id);
-}
-
-int QGraphicsListViewAccessible::childCount() const
-{
-    return pageItems(view()).size();
-}
-
-QAccessibleInterface *QGraphicsListViewAccessible::child(int index) const
-{
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    auto it = m_itemIds.constFind(index);
-    if (it != m_itemIds.cend())
-        return QAccessible::accessibleInterface(it.value());
-    auto *item = new QGraphicsListItemAccessible(view(), index);
-    m_itemIds.insert(index, QAccessible::registerAccessibleInterface(item));
-    return item;
-}
-
-int QGraphicsListViewAccessible::indexOfChild(const QAccessibleInterface *child) const
-{
-    if (!child || child->role() != QAccessible::ListItem || child->parent() != this)
-        return -1;
-    return static_cast<const QGraphicsListItemAccessible *>(child)->position();
-}
-
 QAccessibleInterface *QGraphicsListViewAccessible::childAt(int x, int y) const
 {
-    const QList<QGraphicsItem *> items = pageItems(view());
-    for (int i = 0; i < items.size(); ++i) {
+    for (int i = 0; i < childCount(); ++i) {
         if (child(i)->rect().contains(x, y))
             return child(i);
     }
@@ -79,6 +49,98 @@ QString QGraphicsListViewAccessible::text(QAccessible::Text type) const
     if (list->pageCount() == 0)
         return tr("No page");
     return tr("Page %1 of %2").arg(list->currentPageNum() + 1).arg(list->pageCount());
+}
+
+int QGraphicsListViewAccessible::columnCount() const
+{
+    return 1;
+}
+
+int QGraphicsListViewAccessible::rowCount() const
+{
+    return pageItems(view()).size();
+}
+
+QList<QAccessibleInterface *> QGraphicsListViewAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface *> cells;
+    const QList<int> rows = selectedRows();
+    for (int row : rows)
+        cells.append(cellAt(row, 0));
+    return cells;
+}
+
+int QGraphicsListViewAccessible::selectedRowCount() const
+{
+    return selectedRows().size();
+}
+
+// The current page's selected items: the list's children are that page's.
+QList<int> QGraphicsListViewAccessible::selectedRows() const
+{
+    QList<int> rows;
+    const QList<QGraphicsItem *> items = pageItems(view());
+    for (int row = 0; row < items.size(); ++row) {
+        if (items.at(row)->isSelected())
+            rows.append(row);
+    }
+    return rows;
+}
+
+bool QGraphicsListViewAccessible::isRowSelected(int row) const
+{
+    QGraphicsItem *item = pageItems(view()).value(row, nullptr);
+    return item && item->isSelected();
+}
+
+// As Qt's table of a list view selects a row: alone in single selection, added to the rest
+// otherwise. The change is one step of the scene, reported once.
+bool QGraphicsListViewAccessible::selectRow(int row)
+{
+    QGraphicsSelectScene *scene = nullptr;
+    QGraphicsItem *item = selectableItem(row, &scene);
+    if (!item)
+        return false;
+    const QGraphicsSelectStep step(scene);
+    if (scene->selectionMode() == QGraphicsSelectScene::SingleSelection) {
+        // The selected item may lie on another page, out of the scene.
+        view()->clearOffPageSelection();
+        scene->clearSelection();
+        scene->setCurrentItem(item);
+    }
+    item->setSelected(true);
+    return true;
+}
+
+// In single selection, as for a user (and as Qt's table of a list view has it), the selected
+// item cannot be unselected, only replaced.
+bool QGraphicsListViewAccessible::unselectRow(int row)
+{
+    QGraphicsSelectScene *scene = nullptr;
+    QGraphicsItem *item = selectableItem(row, &scene);
+    if (!item)
+        return false;
+    if (scene->selectionMode() == QGraphicsSelectScene::SingleSelection)
+        return !item->isSelected();
+    const QGraphicsSelectStep step(scene);
+    item->setSelected(false);
+    return true;
+}
+
+QGraphicsItem *QGraphicsListViewAccessible::selectableItem(int row,
+                                                           QGraphicsSelectScene **scene) const
+{
+    QGraphicsItem *item = pageItems(view()).value(row, nullptr);
+    *scene = view()->m_pSelectScene.data();
+    if (!item || !*scene || !(item->flags() & QGraphicsItem::ItemIsSelectable) ||
+        (*scene)->selectionMode() == QGraphicsSelectScene::NoSelection)
+        return nullptr;
+    return item;
+}
+
+QAccessibleInterface *QGraphicsListViewAccessible::createCell(int row, int) const
+{
+    return new QGraphicsListItemAccessible(view(), row);
 }
 
 // The current page's run of the list, in list order, less items that are not (yet, or any
@@ -145,48 +207,8 @@ QGraphicsListView *QGraphicsListViewAccessible::view() const
 }
 
 QGraphicsListItemAccessible::QGraphicsListItemAccessible(QGraphicsListView *view, int position)
-    : m_pView(view), m_nPosition(position)
+    : QCellAccessible(view, position, 0)
 {
-}
-
-bool QGraphicsListItemAccessible::isValid() const
-{
-    return !m_pView.isNull();
-}
-
-QObject *QGraphicsListItemAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow *QGraphicsListItemAccessible::window() const
-{
-    return m_pView ? m_pView->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface *QGraphicsListItemAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_pView.data());
-}
-
-QAccessibleInterface *QGraphicsListItemAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int QGraphicsListItemAccessible::childCount() const
-{
-    return 0;
-}
-
-int QGraphicsListItemAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
-}
-
-QAccessibleInterface *QGraphicsListItemAccessible::childAt(int, int) const
-{
-    return nullptr;
 }
 
 QString QGraphicsListItemAccessible::text(QAccessible::Text type) const
@@ -212,17 +234,16 @@ QString QGraphicsListItemAccessible::text(QAccessible::Text type) const
     }
 }
 
-void QGraphicsListItemAccessible::setText(QAccessible::Text, const QString &) { }
-
 QRect QGraphicsListItemAccessible::rect() const
 {
     QGraphicsItem *listed = item();
     if (!listed)
         return QRect();
-    const QRect local = m_pView->mapFromScene(listed->sceneBoundingRect())
+    QGraphicsListView *list = view();
+    const QRect local = list->mapFromScene(listed->sceneBoundingRect())
                             .boundingRect()
-                            .intersected(m_pView->viewport()->rect());
-    return QRect(m_pView->viewport()->mapToGlobal(local.topLeft()), local.size());
+                            .intersected(list->viewport()->rect());
+    return QRect(list->viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
 QAccessible::Role QGraphicsListItemAccessible::role() const
@@ -236,7 +257,7 @@ QAccessible::State QGraphicsListItemAccessible::state() const
     QGraphicsItem *listed = item();
     if (!listed)
         return state;
-    auto *scene = qobject_cast<QGraphicsSelectScene *>(m_pView->scene());
+    auto *scene = qobject_cast<QGraphicsSelectScene *>(view()->scene());
     if (listed->flags() & QGraphicsItem::ItemIsSelectable) {
         state.selectable = true;
         state.focusable = true;
@@ -255,13 +276,18 @@ QAccessible::State QGraphicsListItemAccessible::state() const
     return state;
 }
 
-int QGraphicsListItemAccessible::position() const
+bool QGraphicsListItemAccessible::isSelected() const
 {
-    return m_nPosition;
+    QGraphicsItem *listed = item();
+    return listed && listed->isSelected();
+}
+
+QGraphicsListView *QGraphicsListItemAccessible::view() const
+{
+    return static_cast<QGraphicsListView *>(tableWidget());
 }
 
 QGraphicsItem *QGraphicsListItemAccessible::item() const
 {
-    return m_pView ? QGraphicsListViewAccessible::pageItems(m_pView).value(m_nPosition, nullptr)
-                   : nullptr;
+    return QGraphicsListViewAccessible::pageItems(view()).value(m_nRow, nullptr);
 }

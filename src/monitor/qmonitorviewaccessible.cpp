@@ -112,6 +112,48 @@ void QMonitorWidgetAccessible::notifyShownAlone(QMonitorView *view)
     QAccessible::updateAccessibility(&description);
 }
 
+int QMonitorWidgetAccessible::childCount() const
+{
+    return shownChildren().size();
+}
+
+QAccessibleInterface *QMonitorWidgetAccessible::child(int index) const
+{
+    return shownChildren().value(index, nullptr);
+}
+
+int QMonitorWidgetAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return shownChildren().indexOf(const_cast<QAccessibleInterface *>(child));
+}
+
+void QMonitorWidgetAccessible::notifyToolBarShown(QMonitorWidget *cell, bool shown)
+{
+    if (!QAccessible::isActive() || !cell->m_pToolBar)
+        return;
+    QAccessibleEvent event(cell->m_pToolBar.data(),
+                           shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Parked, the toolbar stands still entirely above the cell; sliding, it is at least partly in view.
+QList<QAccessibleInterface *> QMonitorWidgetAccessible::shownChildren() const
+{
+    auto *cell = static_cast<QMonitorWidget *>(widget());
+    QWidget *toolBar = cell->m_pToolBar.data();
+    const bool parked = toolBar &&
+        cell->m_animationToolBar.state() != QAbstractAnimation::Running &&
+        !toolBar->geometry().intersects(cell->rect());
+    QList<QAccessibleInterface *> children;
+    const int count = QAccessibleWidget::childCount();
+    for (int index = 0; index < count; ++index) {
+        QAccessibleInterface *child = QAccessibleWidget::child(index);
+        if (child && !(parked && child->object() == toolBar))
+            children.append(child);
+    }
+    return children;
+}
+
 QMonitorView *QMonitorWidgetAccessible::wall() const
 {
     return qobject_cast<QMonitorView *>(widget()->parentWidget());

@@ -34,7 +34,11 @@ private:
     QMonitorView *view() const;
 };
 
-// A cell of a wall: named by its display widget, or by its place on the wall.
+class QMonitorWidget;
+
+// A cell of a wall: named by its display widget, or by its place on the wall. Its toolbar, parked
+// out of sight above the cell (moved away, not hidden, so that Qt would report its buttons as
+// showing), is left out of its children until it comes into view.
 class QMonitorWidgetAccessible : public QAccessibleWidget
 {
     Q_DECLARE_TR_FUNCTIONS(QMonitorWidgetAccessible)
@@ -44,6 +48,12 @@ public:
 
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+
+    // Tells assistive technology that the toolbar came into view or went out of it.
+    static void notifyToolBarShown(QMonitorWidget *cell, bool shown);
 
     // Tells assistive technology that the current cell was enlarged to the whole wall or
     // restored to its place in the grid: its expanded state changed.
@@ -51,6 +61,8 @@ public:
 
 private:
     QMonitorView *wall() const;
+    // The children less a parked toolbar.
+    QList<QAccessibleInterface *> shownChildren() const;
 };
 
 #endif // QMONITORVIEWACCESSIBLE_P_H

@@ -4,6 +4,7 @@
 #include "qmonitorwidget.h"
 
 #include "application/qlumotheme_p.h"
+#include "monitor/qmonitorviewaccessible_p.h"
 #include "qlumostylebackground_p.h"
 
 #include <QCursor>
@@ -127,8 +128,10 @@ void QMonitorWidget::createToolBarAnimation()
     m_animationToolBar.setKeyValueAt(0.0, QPoint(0, -m_pToolBar->height()));
     m_animationToolBar.setKeyValueAt(1.0, QPoint(0, 0));
     connect(&m_animationToolBar, &QAbstractAnimation::finished, this, [this] {
-        if (m_animationToolBar.direction() == QAbstractAnimation::Backward)
+        if (m_animationToolBar.direction() == QAbstractAnimation::Backward) {
             parkToolBar(true);
+            QMonitorWidgetAccessible::notifyToolBarShown(this, false);
+        }
     });
 }
 
@@ -151,9 +154,13 @@ void QMonitorWidget::resizeToolBar()
 
 void QMonitorWidget::showToolBar()
 {
+    const bool parked = m_animationToolBar.state() != QAbstractAnimation::Running &&
+        m_animationToolBar.currentTime() == 0;
     parkToolBar(false);
     m_animationToolBar.setDirection(QAbstractAnimation::Forward);
     m_animationToolBar.start();
+    if (parked)
+        QMonitorWidgetAccessible::notifyToolBarShown(this, true);
     if (!m_bAnimated)
         m_animationToolBar.setCurrentTime(m_animationToolBar.duration());
 }

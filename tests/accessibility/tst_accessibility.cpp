@@ -19,8 +19,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCursor>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -89,6 +91,44 @@ public:
     explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
 };
 
+// Seven selectable items named Camera 1 to 7, three a page.
+void fillList(QGraphicsListView *list)
+{
+    list->setItemSize(60, 20);
+    list->setResizeMode(QGraphicsListView::FixedGrid);
+    list->setResizeInfo(3, 1, 1, 3);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        item->setToolTip(QStringLiteral("Camera %1").arg(i + 1));
+        list->addItem(item);
+    }
+}
+
+// A cell with a toolbar of one button, sliding in at once when the mouse enters.
+class ToolCell : public QMonitorWidget
+{
+public:
+    ToolCell()
+    {
+        init();
+        setToolBarPopupDelay(0);
+        setAnimated(false);
+    }
+    using QMonitorWidget::enterEvent;
+    using QMonitorWidget::leaveEvent;
+    QWidget *bar = nullptr;
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        bar = new QWidget(parent);
+        bar->resize(100, 24);
+        new QPushButton(QStringLiteral("Snapshot"), bar);
+        return bar;
+    }
+};
+
 class Wall : public QMonitorView
 {
 public:
@@ -120,11 +160,19 @@ private Q_SLOTS:
     void init();
     void cleanupTestCase();
     void yearPageIsATable();
+    void dayPageIsATableOfDates_data();
+    void dayPageIsATableOfDates();
+    void keysFocusOnlyTheirCalendar_data();
+    void keysFocusOnlyTheirCalendar();
     void monthPageNamesItsCells();
     void calendarFocusReachesTheCell();
     void markChangesAreAnnounced();
     void listViewIsAList();
+    void listSelectsThroughItsTable_data();
+    void listSelectsThroughItsTable();
     void monitorWallIsAGrouping();
+    void parkedToolBarIsLeftOut_data();
+    void parkedToolBarIsLeftOut();
     void pagingBarIsNamed();
     void dateTimeFieldsAreComboBoxes_data();
     void dateTimeFieldsAreComboBoxes();
@@ -194,6 +242,138 @@ void tst_Accessibility::yearPageIsATable()
     QVERIFY(table->child(6)->state().selected);
 }
 
+void tst_Accessibility::dayPageIsATableOfDates_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
+    QTest::addColumn<bool>("weekNumbers");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QDate>("date");
+
+    // May 2024 starts on a Wednesday; the first row holds the end of April. The column's row 2
+    // is asked for, and row 0 for a date of the month before.
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("Sunday first") << c << Qt::Sunday << false << 3 << "Wednesday"
+                                  << QDate(2024, 5, 15);
+    QTest::newRow("Sunday first, last column")
+        << c << Qt::Sunday << false << 6 << "Saturday" << QDate(2024, 5, 18);
+    QTest::newRow("Monday first, after the week numbers")
+        << c << Qt::Monday << true << 1 << "Monday" << QDate(2024, 5, 13);
+    QTest::newRow("week-number column") << c << Qt::Monday << true << 0 << "" << QDate();
+    QTest::newRow("German, the month before")
+        << german << Qt::Sunday << false << 0 << "Sonntag" << QDate(2024, 4, 28);
+}
+
+// The columns are headed by their weekdays in full, the days named by their dates in the
+// calendar's locale, as a screen reader reads a table: header, then cell.
+void tst_Accessibility::dayPageIsATableOfDates()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(Qt::DayOfWeek, firstDay);
+    QFETCH(bool, weekNumbers);
+    QFETCH(int, column);
+    QFETCH(QString, weekday);
+    QFETCH(QDate, date);
+
+    QSelectCalendarWidget calendar;
+    auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
+    QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(days && days->tableInterface());
+    // The children known before the columns change keep their places.
+    checkTree(days);
+    calendar.setLocale(locale);
+    calendar.setFirstDayOfWeek(firstDay);
+    calendar.setWeekNumbersVisible(weekNumbers);
+    calendar.setSelectedDate(QDate(2024, 5, 15));
+    checkTree(days);
+    QAccessibleTableInterface *table = days->tableInterface();
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), weekNumbers ? 8 : 7);
+    QCOMPARE(table->columnDescription(column), weekday);
+
+    const int row = date.month() == 5 ? 2 : 0;
+    QAccessibleInterface *cell = table->cellAt(row, column);
+    QVERIFY(cell && cell->tableCellInterface());
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->role(), QAccessible::ColumnHeader);
+    QCOMPARE(headers.first()->text(QAccessible::Name), weekday);
+    QCOMPARE(headers.first()->parent(), days);
+    if (date.isValid())
+        QCOMPARE(cell->text(QAccessible::Name), locale.toString(date, QLocale::LongFormat));
+    else
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("18"));
+}
+
+void tst_Accessibility::keysFocusOnlyTheirCalendar_data()
+{
+    QTest::addColumn<bool>("inEnd");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+
+    // The range is one day: a key that leaves it in one calendar moves the other one's day.
+    QTest::newRow("begin passes the end")
+        << false << int(Qt::Key_Right) << QDate(2024, 5, 16) << QDate(2024, 5, 16);
+    QTest::newRow("begin a page past the end")
+        << false << int(Qt::Key_PageDown) << QDate(2024, 6, 15) << QDate(2024, 6, 15);
+    QTest::newRow("begin moves alone")
+        << false << int(Qt::Key_Left) << QDate(2024, 5, 14) << QDate(2024, 5, 15);
+    QTest::newRow("end passes the begin")
+        << true << int(Qt::Key_Up) << QDate(2024, 5, 8) << QDate(2024, 5, 8);
+}
+
+// Keys in one calendar of the range popup tell the focus moved in that calendar only, though
+// the other calendar's current day follows.
+void tst_Accessibility::keysFocusOnlyTheirCalendar()
+{
+    QFETCH(bool, inEnd);
+    QFETCH(int, key);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+
+    QDateTimeSectionEdit section;
+    section.setEditMode(3);
+    section.setDateTimeSection(QDateTime(QDate(2024, 5, 15), QTime(0, 0)),
+                               QDateTime(QDate(2024, 5, 15), QTime(23, 59, 59)));
+    section.resize(300, 30);
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    section.activateWindow();
+    section.setFocus();
+    QTRY_VERIFY(section.hasFocus());
+    auto *popup = section.findChild<QDateTimeSectionPopup *>();
+    QList<QSelectCalendarWidget *> calendars = popup->findChildren<QSelectCalendarWidget *>();
+    QCOMPARE(calendars.size(), 2);
+    QTest::keyClick(&section, Qt::Key_F4);
+    QTRY_COMPARE(QApplication::focusWidget(), calendars.first());
+    if (inEnd) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), calendars.last());
+        std::swap(calendars.first(), calendars.last());
+    }
+    auto *keyed = calendars.first()->findChild<QDayWidget *>()->findChild<QTableView *>();
+    auto *other = calendars.last()->findChild<QDayWidget *>()->findChild<QTableView *>();
+    seenEvents().clear();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(section.beginDateTime().date(), begin);
+    QCOMPARE(section.endDateTime().date(), end);
+    QVERIFY(countEvents(QAccessible::Focus, keyed) >= 1);
+    QCOMPARE(countEvents(QAccessible::Focus, other), 0);
+    // The other calendar's day still moved, for whoever looks.
+    QAccessibleInterface *otherDays = QAccessible::queryAccessibleInterface(other);
+    const QDate otherDay = inEnd ? begin : end;
+    const QModelIndex current = other->currentIndex();
+    QCOMPARE(otherDays->tableInterface()
+                 ->cellAt(current.row(), current.column())
+                 ->text(QAccessible::Name),
+             calendars.last()->locale().toString(otherDay, QLocale::LongFormat));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
 void tst_Accessibility::monthPageNamesItsCells()
 {
     QMonthWidget months;
@@ -237,10 +417,11 @@ void tst_Accessibility::markChangesAreAnnounced()
     auto *view = calendar.findChild<QDayWidget *>()->findChild<QTableView *>();
     QAccessibleInterface *days = QAccessible::queryAccessibleInterface(view);
     QVERIFY(days && days->tableInterface());
-    // The 20th is the only cell of May's grid that reads 20.
+    const QString twentiethName =
+        calendar.locale().toString(QDate(2024, 5, 20), QLocale::LongFormat);
     int twentieth = -1;
     for (int child = 0; child < days->childCount(); ++child) {
-        if (days->child(child)->text(QAccessible::Name) == QLatin1String("20"))
+        if (days->child(child)->text(QAccessible::Name) == twentiethName)
             twentieth = child;
     }
     QVERIFY(twentieth > 0);
@@ -264,15 +445,7 @@ void tst_Accessibility::markChangesAreAnnounced()
 void tst_Accessibility::listViewIsAList()
 {
     QGraphicsListView list;
-    list.setItemSize(60, 20);
-    list.setResizeMode(QGraphicsListView::FixedGrid);
-    list.setResizeInfo(3, 1, 1, 3);
-    for (int i = 0; i < 7; ++i) {
-        auto *item = new QGraphicsRectItem(0, 0, 60, 20);
-        item->setFlag(QGraphicsItem::ItemIsSelectable);
-        item->setToolTip(QStringLiteral("Camera %1").arg(i + 1));
-        list.addItem(item);
-    }
+    fillList(&list);
     list.item(1)->setData(QGraphicsListView::AccessibleNameDataKey, QStringLiteral("Gate"));
     list.setSelectionMode(QGraphicsSelectScene::ExtendedSelection);
     list.resize(300, 200);
@@ -315,6 +488,102 @@ void tst_Accessibility::listViewIsAList()
     QCOMPARE(iface->child(1), nullptr);
 }
 
+void tst_Accessibility::listSelectsThroughItsTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QList<int>>("after");
+
+    // Seven items, three a page, the first page shown; `selected` is the list index selected
+    // (and current) before, item 4 lying on the second page. As Qt's table of a QListView:
+    // single selection replaces and keeps its one, the other modes add and take away.
+    const int single = QGraphicsSelectScene::SingleSelection;
+    const int multi = QGraphicsSelectScene::MultiSelection;
+    const int extended = QGraphicsSelectScene::ExtendedSelection;
+    const int none = QGraphicsSelectScene::NoSelection;
+    QTest::newRow("single replaces") << single << 0 << true << 2 << true << QList<int> { 2 };
+    QTest::newRow("single replaces off the page")
+        << single << 4 << true << 1 << true << QList<int> { 1 };
+    QTest::newRow("single keeps its one") << single << 0 << false << 0 << false << QList<int> { 0 };
+    QTest::newRow("single, another unselected")
+        << single << 0 << false << 1 << true << QList<int> { 0 };
+    QTest::newRow("extended adds") << extended << 0 << true << 2 << true << QList<int> { 0, 2 };
+    QTest::newRow("extended keeps off the page")
+        << extended << 4 << true << 1 << true << QList<int> { 1, 4 };
+    QTest::newRow("multi adds") << multi << 0 << true << 1 << true << QList<int> { 0, 1 };
+    QTest::newRow("multi unselects") << multi << 0 << false << 0 << true << QList<int>();
+    QTest::newRow("selected again") << multi << 0 << true << 0 << true << QList<int> { 0 };
+    QTest::newRow("no selection") << none << -1 << true << 1 << false << QList<int>();
+    QTest::newRow("past the page") << multi << 0 << true << 3 << false << QList<int> { 0 };
+    QTest::newRow("before the page") << multi << 0 << false << -1 << false << QList<int> { 0 };
+}
+
+// The list selects as a table of one column, the current page's items its rows; each change
+// is one selectionChanged().
+void tst_Accessibility::listSelectsThroughItsTable()
+{
+    QFETCH(int, mode);
+    QFETCH(int, selected);
+    QFETCH(bool, select);
+    QFETCH(int, row);
+    QFETCH(bool, done);
+    QFETCH(QList<int>, after);
+
+    QGraphicsListView list;
+    fillList(&list);
+    list.setSelectionMode(QGraphicsSelectScene::SelectionMode(mode));
+    list.resize(300, 200);
+    auto *scene = qobject_cast<QGraphicsSelectScene *>(list.scene());
+    QVERIFY(scene);
+    if (selected >= 0) {
+        list.gotoPage(selected / 3);
+        scene->setCurrentItem(list.item(selected));
+        list.gotoPage(0);
+    }
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->cellAt(1, 0), iface->child(1));
+    QCOMPARE(iface->child(1)->tableCellInterface()->rowIndex(), 1);
+    int emitted = 0;
+    connect(&list, &QGraphicsListView::selectionChanged, &list, [&] { ++emitted; });
+    const QList<int> before = [&] {
+        QList<int> indexes;
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->isSelected())
+                indexes.append(i);
+        }
+        return indexes;
+    }();
+
+    QCOMPARE(select ? table->selectRow(row) : table->unselectRow(row), done);
+    QList<int> now;
+    QList<int> onPage;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->isSelected())
+            now.append(i);
+        if (list.item(i)->isSelected() && i < 3)
+            onPage.append(i);
+    }
+    QCOMPARE(now, after);
+    QCOMPARE(emitted, now == before ? 0 : 1);
+    QCOMPARE(table->selectedRows(), onPage);
+    QCOMPARE(table->selectedRowCount(), onPage.size());
+    QCOMPARE(table->selectedCellCount(), onPage.size());
+    for (int page = 0; page < 3; ++page) {
+        QCOMPARE(table->isRowSelected(page), onPage.contains(page));
+        QCOMPARE(iface->child(page)->tableCellInterface()->isSelected(), onPage.contains(page));
+        QCOMPARE(iface->child(page)->state().selected, onPage.contains(page));
+    }
+    if (mode == QGraphicsSelectScene::SingleSelection && select && done)
+        QCOMPARE(scene->currentItem(), list.item(row));
+}
+
 void tst_Accessibility::monitorWallIsAGrouping()
 {
     Wall wall;
@@ -350,6 +619,60 @@ void tst_Accessibility::monitorWallIsAGrouping()
     wall.setWidgetGridMode(QMonitorView::NineGrid);
     QCOMPARE(iface->childCount(), 9);
     checkTree(iface);
+}
+
+void tst_Accessibility::parkedToolBarIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<int>("hides");
+
+    QTest::newRow("parked at first") << QStringList() << false << 0 << 0;
+    QTest::newRow("shown on entering") << QStringList { "enter" } << true << 1 << 0;
+    QTest::newRow("entered twice") << QStringList { "enter", "enter" } << true << 1 << 0;
+    QTest::newRow("parked on leaving") << QStringList { "enter", "leave" } << false << 1 << 1;
+    QTest::newRow("turned off while shown") << QStringList { "enter", "off" } << false << 1 << 1;
+    QTest::newRow("sliding in") << QStringList { "animated", "enter" } << true << 1 << 0;
+}
+
+// The toolbar waits above the cell, moved out of sight rather than hidden: its buttons are no
+// children of the cell until it comes into view, and its coming and going are told.
+void tst_Accessibility::parkedToolBarIsLeftOut()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, listed);
+    QFETCH(int, shows);
+    QFETCH(int, hides);
+
+    // Away from the pointer, whose entering would bring the toolbar in.
+    QCursor::setPos(0, 0);
+    ToolCell cell;
+    cell.setGeometry(200, 200, 100, 80);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&cell);
+    seenEvents().clear();
+    for (const QString &step : std::as_const(steps)) {
+        if (step == QLatin1String("enter"))
+            cell.enterEvent(nullptr);
+        else if (step == QLatin1String("leave"))
+            cell.leaveEvent(nullptr);
+        else if (step == QLatin1String("off"))
+            cell.setToolBarVisible(false);
+        else if (step == QLatin1String("animated"))
+            cell.setAnimated(true);
+    }
+    checkTree(iface);
+    QList<QObject *> children;
+    for (int i = 0; i < iface->childCount(); ++i)
+        children.append(iface->child(i)->object());
+    QCOMPARE(children.contains(cell.bar), listed);
+    QVERIFY(children.contains(cell.displayWidget()));
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(cell.bar);
+    QCOMPARE(iface->indexOfChild(bar) >= 0, listed);
+    QCOMPARE(countEvents(QAccessible::ObjectShow, cell.bar), shows);
+    QCOMPARE(countEvents(QAccessible::ObjectHide, cell.bar), hides);
 }
 
 void tst_Accessibility::pagingBarIsNamed()

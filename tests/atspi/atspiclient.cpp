@@ -3,9 +3,12 @@
 
 // A small client for the accessibility bus walker: the library's widgets beside Qt's nearest
 // ones, each named for the walker, and a line on standard input for each action the walker
-// asks for ("key <widget> <key sequence>"), answered by "done" once the events have gone out.
+// asks for ("key <widget> <key sequence>", "press <key sequence>" to the focus, "hover
+// wall" for the mouse entering its first cell), answered by "done"
+// once the events have gone out.
 
 #include <qdatetimepointedit.h>
+#include <qdatetimesectionedit.h>
 #include <qgraphicslistview.h>
 #include <qmonitorview.h>
 #include <qmonitorwidget.h>
@@ -14,10 +17,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEnterEvent>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListView>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QStringListModel>
 #include <QTest>
@@ -29,10 +34,25 @@
 
 namespace {
 
+// A cell whose toolbar of one button waits above it and slides in as soon as the mouse enters.
 class Cell : public QMonitorWidget
 {
 public:
-    explicit Cell(QWidget *parent) : QMonitorWidget(parent) { init(); }
+    explicit Cell(QWidget *parent) : QMonitorWidget(parent)
+    {
+        init();
+        setToolBarPopupDelay(0);
+        setAnimated(false);
+    }
+
+protected:
+    QWidget *createToolBar(QWidget *parent) override
+    {
+        auto *bar = new QWidget(parent);
+        bar->resize(100, 24);
+        new QPushButton(QStringLiteral("Snapshot"), bar);
+        return bar;
+    }
 };
 
 class Wall : public QMonitorView
@@ -82,6 +102,10 @@ int main(int argc, char **argv)
     point->setEditMode(6);
     point->setDateTimePoint(QDateTime(day, QTime(10, 30)));
     auto *qtEdit = new QDateTimeEdit(QDateTime(day, QTime(10, 30)));
+    // A range of one day: a day later in the begin calendar moves the end one.
+    auto *section = new QDateTimeSectionEdit;
+    section->setEditMode(3);
+    section->setDateTimeSection(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
     auto *list = new List;
     list->setFixedSize(140, 60);
     auto *qtList = new QListView;
@@ -89,13 +113,12 @@ int main(int argc, char **argv)
     auto *wall = new Wall;
     wall->setFixedSize(200, 160);
 
-    const QList<QPair<QWidget *, const char *>> named = { { calendar, "select calendar" },
-                                                          { qtCalendar, "qt calendar" },
-                                                          { point, "point field" },
-                                                          { qtEdit, "qt edit" },
-                                                          { list, "list" },
-                                                          { qtList, "qt list" },
-                                                          { wall, "wall" } };
+    const QList<QPair<QWidget *, const char *>> named = {
+        { calendar, "select calendar" }, { qtCalendar, "qt calendar" },
+        { point, "point field" },        { qtEdit, "qt edit" },
+        { section, "section field" },    { list, "list" },
+        { qtList, "qt list" },           { wall, "wall" }
+    };
     QMap<QString, QWidget *> byName;
     for (const auto &entry : named) {
         // The walker finds the widgets by name; the select calendar names itself.
@@ -127,6 +150,16 @@ int main(int argc, char **argv)
                 QWidget *receiver =
                     QApplication::focusWidget() ? QApplication::focusWidget() : target;
                 QTest::keySequence(receiver, QKeySequence(words.at(2)));
+            }
+        } else if (words.size() >= 2 && words.first() == QLatin1String("press")) {
+            // To whatever has the focus, an open popup's calendar for one.
+            if (QWidget *receiver = QApplication::focusWidget())
+                QTest::keySequence(receiver, QKeySequence(words.at(1)));
+        } else if (words.size() >= 2 && words.first() == QLatin1String("hover")) {
+            // The mouse entering the wall's first cell.
+            if (auto *target = qobject_cast<QMonitorView *>(widget(1))) {
+                QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                QApplication::sendEvent(target->visibleWidgets().value(0), &enter);
             }
         } else if (words.first() == QLatin1String("focus")) {
             if (QWidget *target = widget(1))

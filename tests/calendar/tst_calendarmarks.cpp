@@ -425,7 +425,7 @@ void tst_CalendarMarks::markedCellsSaySoToAssistiveTechnology()
     calendar.clearMarkedDates();
     QCOMPARE(august->text(QAccessible::Description), QString());
 
-    // The day page: its cells are named by their day, the selected one is selected, and a
+    // The day page: its cells are named by their date, the selected one is selected, and a
     // marked day, of the shown month or of the next, says so.
     calendar.showPage(DayPage);
     calendar.setMarkedDates({ QDate(2024, 5, 20), QDate(2024, 6, 1) });
@@ -438,7 +438,8 @@ void tst_CalendarMarks::markedCellsSaySoToAssistiveTechnology()
     QAccessibleInterface *twentieth = cellOf(QDate(2024, 5, 20));
     QAccessibleInterface *fifteenth = cellOf(Selected);
     QVERIFY(twentieth && fifteenth);
-    QCOMPARE(twentieth->text(QAccessible::Name), QStringLiteral("20"));
+    QCOMPARE(twentieth->text(QAccessible::Name),
+             calendar.locale().toString(QDate(2024, 5, 20), QLocale::LongFormat));
     QCOMPARE(twentieth->text(QAccessible::Description), QStringLiteral("Marked"));
     QCOMPARE(fifteenth->text(QAccessible::Description), QString());
     QVERIFY(fifteenth->state().selected);
@@ -454,9 +455,12 @@ void tst_CalendarMarks::markedCellsSaySoToAssistiveTechnology()
     QCOMPARE(days->indexOfChild(days->child(3)), 3);
     // 1 June ends the fifth row of May 2024's grid; 1 May of the grid is not marked.
     QAccessibleInterface *first = days->child(days->childCount() - 1);
-    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("8"));
+    const QLocale locale = calendar.locale();
+    QCOMPARE(first->text(QAccessible::Name),
+             locale.toString(QDate(2024, 6, 8), QLocale::LongFormat));
     QAccessibleInterface *june = days->tableInterface()->cellAt(4, 6);
-    QCOMPARE(june->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(june->text(QAccessible::Name),
+             locale.toString(QDate(2024, 6, 1), QLocale::LongFormat));
     QCOMPARE(june->text(QAccessible::Description), QStringLiteral("Marked"));
     QCOMPARE(cellOf(QDate(2024, 5, 1))->text(QAccessible::Description), QString());
     QCoreApplication::installTranslator(&translator);

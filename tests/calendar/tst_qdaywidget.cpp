@@ -84,6 +84,8 @@ private Q_SLOTS:
     void weekModeRepaintsAllCells();
     void displayModeStoredUnchecked();
     void firstDayOfWeekFollowsLocale();
+    void selectedDayStaysInItsCell_data();
+    void selectedDayStaysInItsCell();
 };
 
 void tst_QDayWidget::clickOnNextMonthDateShowsItsMonth()
@@ -186,6 +188,58 @@ void tst_QDayWidget::firstDayOfWeekFollowsLocale()
 
     QCOMPARE(german.firstDayOfWeek(), Qt::Monday);
     QCOMPARE(american.firstDayOfWeek(), Qt::Sunday);
+}
+
+void tst_QDayWidget::selectedDayStaysInItsCell_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("grid");
+
+    QTest::newRow("left to right") << Qt::LeftToRight << false;
+    QTest::newRow("left to right, grid") << Qt::LeftToRight << true;
+    QTest::newRow("right to left") << Qt::RightToLeft << false;
+    QTest::newRow("right to left, grid") << Qt::RightToLeft << true;
+}
+
+// The day is painted from a rectangle wider than its cell; its highlight must still fill just its
+// cell, where Qt's own calendar paints the cell, and nothing of the neighbours or the grid lines
+// between them.
+void tst_QDayWidget::selectedDayStaysInItsCell()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, grid);
+
+    // The columns of the highlight along a line above the selected day's text.
+    const auto highlightedColumns = [&](QCalendarWidget *calendar) {
+        calendar->setLayoutDirection(direction);
+        calendar->setGridVisible(grid);
+        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar->setSelectedDate(QDate(2026, 3, 11));
+        calendar->resize(320, 220);
+        calendar->show();
+        QString columns;
+        if (!QTest::qWaitForWindowExposed(calendar))
+            return columns;
+        QTableView *view = calendarView(calendar);
+        const QRect cell = view->visualRect(view->currentIndex());
+        const QImage image = view->viewport()->grab().toImage();
+        const int y = cell.top() + 1;
+        const QRgb highlight = image.pixel(cell.center().x(), y);
+        for (int x = 0; x < image.width(); ++x)
+            columns += image.pixel(x, y) == highlight ? QLatin1Char('H') : QLatin1Char('.');
+        return columns;
+    };
+
+    QCalendarWidget qtCalendar;
+    const QString qtColumns = highlightedColumns(&qtCalendar);
+    QVERIFY(qtColumns.count(QLatin1Char('H')) > 20);
+    // Qt's own highlight leaves a column of the cell free at either side; the day page's fills
+    // the cell.
+    QString expected = qtColumns;
+    expected[qtColumns.indexOf(QLatin1Char('H')) - 1] = QLatin1Char('H');
+    expected[qtColumns.lastIndexOf(QLatin1Char('H')) + 1] = QLatin1Char('H');
+    QDayWidget calendar;
+    QCOMPARE(highlightedColumns(&calendar), expected);
 }
 
 QTEST_MAIN(tst_QDayWidget)

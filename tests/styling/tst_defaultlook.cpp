@@ -42,6 +42,7 @@ private Q_SLOTS:
     void shortenedCellShowsFullTextAsToolTip();
     void fullNamesOnlyCatalogueStaysInItsLanguage();
     void weekdaysRefitWhenTheFontChanges();
+    void rowFormHoldsWhereAWiderFormFits();
 };
 
 namespace {
@@ -464,24 +465,38 @@ void tst_DefaultLook::shortenedCellShowsFullTextAsToolTip()
 
 namespace {
 
-// A host's catalogue of an older version: it translates the full month and weekday names (into
-// capitals, a language of its own here) and none of their shorter forms.
-class FullNamesOnlyTranslator : public QTranslator
+// A host's catalogue of the month and weekday names: name() gives the translation of each
+// entry, an empty one where the catalogue has none.
+class NamesTranslator : public QTranslator
 {
 public:
     QString translate(const char *context, const char *source, const char *disambiguation,
                       int) const override
     {
         for (const QLumoLocaleNames::Entry &entry : QLumoLocaleNames::Entries) {
-            const bool full = entry.kind == QLumoLocaleNames::MonthName ||
-                entry.kind == QLumoLocaleNames::DayName;
-            if (full && !disambiguation && qstrcmp(entry.context, context) == 0 &&
-                qstrcmp(entry.text.source, source) == 0)
-                return QString::fromLatin1(source).toUpper();
+            if (qstrcmp(entry.context, context) == 0 && qstrcmp(entry.text.source, source) == 0 &&
+                qstrcmp(entry.text.comment, disambiguation ? disambiguation : "") == 0)
+                return name(entry);
         }
         return QString();
     }
     bool isEmpty() const override { return false; }
+
+protected:
+    virtual QString name(const QLumoLocaleNames::Entry &entry) const = 0;
+};
+
+// A host's catalogue of an older version: it translates the full month and weekday names (into
+// capitals, a language of its own here) and none of their shorter forms.
+class FullNamesOnlyTranslator : public NamesTranslator
+{
+protected:
+    QString name(const QLumoLocaleNames::Entry &entry) const override
+    {
+        const bool full =
+            entry.kind == QLumoLocaleNames::MonthName || entry.kind == QLumoLocaleNames::DayName;
+        return full ? QString::fromLatin1(entry.text.source).toUpper() : QString();
+    }
 };
 
 bool hasLowerCase(const QString &text)
@@ -552,6 +567,51 @@ void tst_DefaultLook::weekdaysRefitWhenTheFontChanges()
     QVERIFY2(!large.join(QString()).contains(QLatin1String("(cut)")), qPrintable(large.join(',')));
     QVERIFY(large.join(QString()).size() < small.join(QString()).size());
     QCOMPARE(drawn(), small);
+}
+
+namespace {
+
+// Weekday names of which Monday's short form is the widest: the full names never fit but
+// Monday's, which always does; the short forms always fit but Monday's, which never does; the
+// narrow names are the English ones, Monday's an N.
+class WideMondayTranslator : public NamesTranslator
+{
+protected:
+    QString name(const QLumoLocaleNames::Entry &entry) const override
+    {
+        const QString wide = QStringLiteral("WWWWWWWWWWWW");
+        const QString source = QString::fromLatin1(entry.text.source);
+        const bool monday = entry.number == Qt::Monday;
+        switch (entry.kind) {
+        case QLumoLocaleNames::DayName:
+            return monday ? QStringLiteral(".") : wide;
+        case QLumoLocaleNames::ShortDayName:
+            return monday ? wide : source.left(1).toLower();
+        case QLumoLocaleNames::NarrowDayName:
+            return monday ? QStringLiteral("N") : source;
+        default:
+            return QString();
+        }
+    }
+};
+
+} // namespace
+
+// The row draws the form its widest label needs. Monday's short form does not fit, but its full
+// name does: it draws its narrow name in place of the short one and keeps the others short.
+void tst_DefaultLook::rowFormHoldsWhereAWiderFormFits()
+{
+    WideMondayTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSelectCalendarWidget calendar;
+    calendar.setFirstDayOfWeek(Qt::Sunday);
+    QCoreApplication::removeTranslator(&translator);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QStringList weekdays = drawnTexts(calendar.findChild<QWidget *>("qlumo_calendar_weekdays"));
+    std::sort(weekdays.begin(), weekdays.end());
+    const QStringList expected = { "N", "f", "s", "s", "t", "t", "w" };
+    QCOMPARE(weekdays, expected);
 }
 
 QTEST_MAIN(tst_DefaultLook)
