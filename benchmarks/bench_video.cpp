@@ -7,6 +7,8 @@
 //
 //   library       QLumoVideoWidget cells: FFmpeg on a thread per stream, libswscale straight to
 //                 the cell's size, the newest frame handed over;
+//   library-reduced
+//                 the same with QLumoVideoSource::setDeblockingReduced(true);
 //   naive         the path hosts write themselves: FFmpeg on a thread per stream, every frame
 //                 converted to a full-size QImage, queued to the GUI thread and scaled by
 //                 drawImage;
@@ -17,7 +19,8 @@
 // over the run and reports it per stream in percent of one core, the frames decoded and painted
 // per stream and second, painted / decoded, and for the library the decode-to-paint latency.
 //
-//   bench_video <library|naive|qtmultimedia> <360|1080> <streams> [seconds] (default 10)
+//   bench_video <library|library-reduced|naive|qtmultimedia> <360|1080> <streams> [seconds]
+//               (default 10)
 //
 // The clips are made with ffmpeg's test source into the temporary folder on first use.
 
@@ -292,8 +295,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() < 4) {
         std::fprintf(stderr,
-                     "usage: bench_video <library|naive|qtmultimedia> <360|1080> "
-                     "<streams> [seconds]\n");
+                     "usage: bench_video <library|library-reduced|naive|qtmultimedia> "
+                     "<360|1080> <streams> [seconds]\n");
         return 2;
     }
     const QString path = arguments.at(1);
@@ -318,9 +321,10 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<NaiveStream>> naive;
     for (int i = 0; i < streams; ++i) {
         QWidget *cell = nullptr;
-        if (path == QLatin1String("library")) {
+        if (path.startsWith(QLatin1String("library"))) {
             auto *video = new LibraryCell(&window);
             video->source()->setLooping(true);
+            video->source()->setDeblockingReduced(path == QLatin1String("library-reduced"));
             libraryCells.append(video);
             cell = video;
         } else {

@@ -118,6 +118,22 @@ public:
     bool isLooping() const;
 
     /*!
+        Sets whether the decoder leaves out the deblocking filter on pictures that no other
+        picture is predicted from (the non-reference pictures of H.264 and HEVC, mostly
+        B-frames), from the next start(); off by default. It is a trade of quality for CPU that
+        suits a wall's small cells: every picture is still decoded and shown, and since no
+        other picture is predicted from those, the filter's absence shows on them alone, as
+        block edges that a picture scaled down several times mostly hides. It saves about a
+        twentieth of the decoding of a stream with B-frames; streams without them, as many
+        cameras send, and other codecs are not affected.
+    */
+    void setDeblockingReduced(bool reduced);
+    /*!
+        Returns whether the deblocking filter is left out on non-reference pictures.
+    */
+    bool isDeblockingReduced() const;
+
+    /*!
         Sets the \a size in pixels of the frames handed over; it applies from the next decoded
         picture. An invalid size (the default) gives the stream's own size; an empty one (0 × 0)
         decodes the stream without converting or handing over frames, for a display that is

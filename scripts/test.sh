@@ -180,7 +180,7 @@ if [ "$qt6" = 1 ]; then
 fi
 
 # The Video component's threads under ThreadSanitizer: a small build of the library, the component
-# and its two tests only. Qt and FFmpeg are not instrumented, so the sanitizer cannot see their
+# and its tests only. Qt and FFmpeg are not instrumented, so the sanitizer cannot see their
 # mutexes and reports races inside them; a report counts when the racing access is the
 # component's own code (scripts/tsan-own-races.awk).
 tsan_video() {
@@ -190,7 +190,8 @@ tsan_video() {
         -DQLUMOCONTROL_BUILD_TRANSLATIONS=OFF -DQLUMOCONTROL_BUILD_DESIGNER_PLUGIN=OFF \
         "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
         "-DCMAKE_SHARED_LINKER_FLAGS=$flags" >/dev/null &&
-        cmake --build "$dir" -j "$jobs" --target tst_qlumovideosource tst_qlumovideowall ||
+        cmake --build "$dir" -j "$jobs" \
+            --target tst_qlumovideosource tst_qlumovideowall tst_qlumovideodecoder ||
         return 1
     rm -f "$dir"/tsan.*
     TSAN_OPTIONS="halt_on_error=0 exitcode=0 log_path=$dir/tsan" \

@@ -24,6 +24,7 @@
 #include <QPen>
 #include <QRegion>
 #include <QShowEvent>
+#include <QVector>
 #include <QtEndian>
 #include <QtMath>
 
@@ -226,6 +227,39 @@ bool readArrangement(const QByteArray &state, int poolSize, SavedArrangement *sa
     }
     const int position = saved->order.indexOf(saved->current);
     return position >= 0 && position < saved->rects.size();
+}
+
+// Whether laying the wall's grid out again with the two cells traded (at the positions fromCell
+// and toCell of the cells' rectangles) gives each the other's geometry, so that the pass over
+// every cell can be left out. It does when the grid was laid out for the wall as it is, the two
+// cells ask the same of it, and the cells spanning several rows or columns, which the grid fits
+// in its own order after the others, keep their order.
+bool tradesGeometry(QGridLayout *grid, const QRect &wall, const QList<QRect> &cells,
+                    int borderWidth, QWidget *from, QWidget *to, int fromCell, int toCell)
+{
+    // A negative spacing is the style's, which depends on the neighbours' kinds.
+    if (borderWidth < 0 || grid->geometry() != wall)
+        return false;
+    const auto spans = [](const QRect &r) { return r.width() != 1 || r.height() != 1; };
+    if (spans(cells.at(fromCell)) || spans(cells.at(toCell))) {
+        const auto spanning = std::count_if(cells.cbegin(), cells.cend(), spans);
+        if (spanning > 1)
+            return false;
+    }
+    QLayoutItem *a = grid->itemAt(grid->indexOf(from));
+    QLayoutItem *b = grid->itemAt(grid->indexOf(to));
+    if (!a || !b || a->hasHeightForWidth() || b->hasHeightForWidth())
+        return false;
+    // The part of the widget outside its layout item (a style's margins), as an offset.
+    const auto outside = [](QLayoutItem *item) {
+        const QRect inner = item->geometry();
+        const QRect outer = item->widget()->geometry();
+        return QRect(outer.topLeft() - inner.topLeft(), outer.size() - inner.size());
+    };
+    return a->sizeHint() == b->sizeHint() && a->minimumSize() == b->minimumSize() &&
+        a->maximumSize() == b->maximumSize() &&
+        a->expandingDirections() == b->expandingDirections() && a->alignment() == b->alignment() &&
+        a->isEmpty() == b->isEmpty() && outside(a) == outside(b);
 }
 
 } // namespace
@@ -466,36 +500,48 @@ QWidget *QMonitorView::widget(const QPoint &pos)
 
 void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 {
-    const QList<QRect> before = visibleCellRects();
     const int fromCell = m_listVisibleWidgets.indexOf(from);
     const int toCell = m_listVisibleWidgets.indexOf(to);
     m_listWidgets.swapItemsAt(m_listWidgets.indexOf(to), m_listWidgets.indexOf(from));
     if (fromCell < 0 || toCell < 0 || m_listVisibleWidgets.size() != m_listGridRects.size()) {
         placeGridWidgets(m_listGridRects);
+        update();
+        return;
+    }
+    const bool trade = tradesGeometry(m_pGridLayout, rect(), m_listGridRects, m_nBorderWidth, from,
+                                      to, fromCell, toCell);
+    const QList<QRect> before = trade ? QList<QRect>() : visibleCellRects();
+    const QRect fromGeometry = from->geometry();
+    const QRect toGeometry = to->geometry();
+    // The layout as placeGridWidgets() leaves it, every cell's hide and show events included,
+    // without taking every other cell out of the grid and putting it back.
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+        setCellVisible(cell, false, true);
+    m_pGridLayout->setEnabled(false);
+    m_pGridLayout->removeWidget(from);
+    m_pGridLayout->removeWidget(to);
+    m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
+    for (int cell : { fromCell, toCell }) {
+        const QRect &r = m_listGridRects.at(cell);
+        m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
+                                 r.width());
+    }
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
+        setCellVisible(cell, true, true);
+    m_pGridLayout->setEnabled(true);
+    if (trade) {
+        // What the grid would give them, in the order it would (the cell re-added first); its
+        // own pass, which the layout change has asked for, comes to the same.
+        to->setGeometry(fromGeometry);
+        from->setGeometry(toGeometry);
     } else {
-        // The layout as placeGridWidgets() leaves it, every cell's hide and show events
-        // included, without taking every other cell out of the grid and putting it back.
-        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-            setCellVisible(cell, false, true);
-        m_pGridLayout->setEnabled(false);
-        m_pGridLayout->removeWidget(from);
-        m_pGridLayout->removeWidget(to);
-        m_listVisibleWidgets.swapItemsAt(fromCell, toCell);
-        for (int cell : { fromCell, toCell }) {
-            const QRect &r = m_listGridRects.at(cell);
-            m_pGridLayout->addWidget(m_listVisibleWidgets.at(cell), r.top(), r.left(), r.height(),
-                                     r.width());
-        }
-        for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-            setCellVisible(cell, true, true);
-        m_pGridLayout->setEnabled(true);
         m_pGridLayout->setGeometry(rect());
     }
-    // The grid lines follow the cells' rectangles. Where those stayed (the usual case; cells
-    // of other minimum sizes may make the layout move its rows), only the two cells traded
-    // places and only the current frame may have moved with them: the wall repaints around the
-    // two cells and leaves every other pixel as it is.
-    if (visibleCellRects() != before) {
+    // The grid lines follow the cells' rectangles. Where those stayed (cells of other minimum
+    // sizes may make the layout move its rows), only the two cells traded places and only the
+    // current frame may have moved with them: the wall repaints around the two cells and leaves
+    // every other pixel as it is.
+    if (!trade && visibleCellRects() != before) {
         update();
         return;
     }
@@ -505,7 +551,12 @@ void QMonitorView::exchangeWidgets(QWidget *from, QWidget *to)
 // The cells with the lines and the frame that run through the gaps around them.
 QRegion QMonitorView::aroundCells(std::initializer_list<const QWidget *> cells) const
 {
-    const int reach = qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
+    // On the wall's own screen at ratio 1, the lines in gaps of an odd width run through the
+    // middle of whole pixels and change no pixel beyond those; elsewhere they may spread.
+    const bool exact = m_nBorderWidth > 0 && m_nBorderWidth % 2 == 1 &&
+        qFuzzyCompare(devicePixelRatioF(), 1.0) && !window()->graphicsProxyWidget();
+    const int reach =
+        exact ? (m_nBorderWidth + 1) / 2 : qCeil(0.5 * m_nBorderWidth + QLumoGridLines::LineReach);
     QRegion region;
     for (const QWidget *cell : cells)
         region += cell->geometry().adjusted(-reach, -reach, reach, reach);
@@ -654,10 +705,16 @@ void QMonitorView::dropEvent(QDropEvent *event)
 void QMonitorView::paintEvent(QPaintEvent *event)
 {
     const double m = 0.5 * m_nBorderWidth;
-    QList<QRectF> cells;
+    // Only the cells whose lines can reach the exposed region, in cell order.
+    const QRect exposedBounds = event->region().boundingRect();
+    const int reach = qCeil(qAbs(m) + QLumoGridLines::LineReach);
+    QVector<QRectF> cells;
     cells.reserve(m_listVisibleWidgets.size());
-    for (QWidget *cell : std::as_const(m_listVisibleWidgets))
-        cells.append(QRectF(cell->geometry()));
+    for (QWidget *cell : std::as_const(m_listVisibleWidgets)) {
+        const QRect geometry = cell->geometry();
+        if (geometry.adjusted(-reach, -reach, reach, reach).intersects(exposedBounds))
+            cells.append(QRectF(geometry));
+    }
     const bool framed = m_pCurrentWidget && m_listVisibleWidgets.size() > 1;
     const QRectF frame =
         framed ? QRectF(m_pCurrentWidget->geometry()).adjusted(-m, -m, m, m) : QRectF();
@@ -672,10 +729,11 @@ void QMonitorView::paintEvent(QPaintEvent *event)
     // that reach it in path order, then the frame.
     for (const QRect &exposed : event->region()) {
         painter.setClipRect(exposed);
-        snap.draw(&painter, QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
-                  m_colorBorder);
+        snap.drawInPieces(&painter,
+                          QLumoGridLines::path(cells, QRectF(this->rect()), m, exposed, snap),
+                          m_colorBorder, exposed);
         if (framed && QLumoGridLines::reaches(frame, exposed))
-            snap.drawFrame(&painter, snappedFrame, m_colorCurrentBorder);
+            snap.drawFrameInPieces(&painter, snappedFrame, m_colorCurrentBorder, exposed);
     }
     // Over the whole exposed region, not just its last rectangle.
     painter.setClipping(false);

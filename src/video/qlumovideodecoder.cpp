@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,8 +17,84 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+// The buffers of the converted frames. A fresh buffer for every frame cost an allocation on the
+// worker and, on the GUI thread that released the frame, a free large enough to make the
+// allocator consolidate its heap; so an image gives its buffer back here when its last copy
+// goes, on whichever thread that is, and the worker reuses it. The mutex also orders the GUI
+// thread's last read of a buffer before the worker's next write to it.
+class QLumoVideoDecoder::FrameBuffers : public std::enable_shared_from_this<FrameBuffers>
+{
+public:
+    ~FrameBuffers()
+    {
+        for (uchar *buffer : m_listFree)
+            av_free(buffer);
+    }
+
+    // An image of width × height over a buffer of bytesPerLine × lines, given back when the
+    // image's last copy is destroyed; null when memory runs out.
+    QImage image(int width, int height, int bytesPerLine, int lines)
+    {
+        const size_t size = size_t(bytesPerLine) * size_t(lines);
+        uchar *buffer = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (size != m_nSize) {
+                // The cell was resized: the old buffers fit no more.
+                for (uchar *old : m_listFree)
+                    av_free(old);
+                m_listFree.clear();
+                m_nSize = size;
+            }
+            if (!m_listFree.empty()) {
+                buffer = m_listFree.back();
+                m_listFree.pop_back();
+            }
+        }
+        if (!buffer)
+            buffer = static_cast<uchar *>(av_malloc(size));
+        if (!buffer)
+            return QImage();
+        auto *lease = new Lease { shared_from_this(), buffer, size };
+        return QImage(buffer, width, height, bytesPerLine, QImage::Format_RGB32, &giveBack, lease);
+    }
+
+private:
+    struct Lease
+    {
+        std::shared_ptr<FrameBuffers> owner;
+        uchar *buffer;
+        size_t size;
+    };
+
+    static void giveBack(void *info)
+    {
+        std::unique_ptr<Lease> lease(static_cast<Lease *>(info));
+        // The last reference may be this one: the buffers go after the lock is released.
+        const std::shared_ptr<FrameBuffers> owner = std::move(lease->owner);
+        {
+            const std::lock_guard<std::mutex> lock(owner->m_mutex);
+            // One frame is painted, one waits and one is converted; more are copies a host
+            // keeps, whose buffers are not worth keeping when they come back.
+            if (lease->size == owner->m_nSize && owner->m_listFree.size() < 3) {
+                owner->m_listFree.push_back(lease->buffer);
+                return;
+            }
+        }
+        av_free(lease->buffer);
+    }
+
+    std::mutex m_mutex;
+    std::vector<uchar *> m_listFree;
+    size_t m_nSize = 0;
+};
+
 QLumoVideoDecoder::QLumoVideoDecoder()
-    : m_pFrame(av_frame_alloc()), m_pPacket(av_packet_alloc()) { }
+    : m_pFrame(av_frame_alloc()),
+      m_pPacket(av_packet_alloc()),
+      m_pBuffers(std::make_shared<FrameBuffers>())
+{
+}
 
 QLumoVideoDecoder::~QLumoVideoDecoder()
 {
@@ -36,8 +114,8 @@ QString QLumoVideoDecoder::errorText(int error)
     return QString::fromUtf8(text);
 }
 
-int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, int (*interrupt)(void *),
-                            void *opaque, QString *error)
+int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, bool deblockingReduced,
+                            int (*interrupt)(void *), void *opaque, QString *error)
 {
     if (!m_pFrame || !m_pPacket)
         return AVERROR(ENOMEM);
@@ -79,8 +157,11 @@ int QLumoVideoDecoder::open(const QString &url, bool rtspOverUdp, int (*interrup
     result = avcodec_parameters_to_context(m_pCodec, m_pFormat->streams[m_nStream]->codecpar);
     if (result >= 0) {
         // One thread per stream: a wall decodes many streams at once, and frame threads would
-        // add a frame of latency each.
+        // add a frame of latency each and cost more CPU time in all (about 30 % more per
+        // picture of a 360p stream with two of them).
         m_pCodec->thread_count = 1;
+        if (deblockingReduced)
+            m_pCodec->skip_loop_filter = AVDISCARD_NONREF;
         result = avcodec_open2(m_pCodec, codec, nullptr);
     }
     if (result < 0)
@@ -148,31 +229,30 @@ QImage QLumoVideoDecoder::convert(const QSize &size)
         strides[plane] = m_pFrame->linesize[plane] * step;
     // Scaling stays in the picture's own format, where the scaler's planar paths are fast; the
     // colour conversion then runs unscaled at the cell's size. That conversion has its fast
-    // path for widths in multiples of 16 only, so it converts a few columns more, from the
-    // padding of the scaled picture into the padding of the image's lines.
+    // path only for widths in multiples of 16 and even heights (otherwise it falls back to the
+    // general scaler, at twice the cost), so it converts a few columns and a line more, from
+    // the padding of the scaled picture into the padding of the image.
     const AVPixelFormat format = AVPixelFormat(m_pFrame->format);
     const int paddedWidth = (width + 15) & ~15;
+    const int paddedHeight = (height + 1) & ~1;
     m_pScaler = sws_getCachedContext(m_pScaler, m_pFrame->width, sourceHeight, format, width,
                                      height, format, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
     m_pConverter =
-        sws_getCachedContext(m_pConverter, paddedWidth, height, format, paddedWidth, height,
-                             AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!m_pScaler || !m_pConverter || !scaledFrame(paddedWidth, height, format))
+        sws_getCachedContext(m_pConverter, paddedWidth, paddedHeight, format, paddedWidth,
+                             paddedHeight, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!m_pScaler || !m_pConverter || !scaledFrame(paddedWidth, paddedHeight, format))
         return QImage();
     sws_scale(m_pScaler, m_pFrame->data, strides, 0, sourceHeight, m_pScaled->data,
               m_pScaled->linesize);
-    auto *lines = new QImage(paddedWidth, height, QImage::Format_RGB32);
-    if (lines->isNull()) {
-        delete lines;
+    // The image shows the cell's part of the padded lines.
+    QImage image = m_pBuffers->image(width, height, paddedWidth * 4, paddedHeight);
+    if (image.isNull())
         return QImage();
-    }
-    uint8_t *planes[4] = { lines->bits(), nullptr, nullptr, nullptr };
-    const int imageStrides[4] = { int(lines->bytesPerLine()), 0, 0, 0 };
-    sws_scale(m_pConverter, m_pScaled->data, m_pScaled->linesize, 0, height, planes, imageStrides);
-    // The image shows the cell's width of the padded lines and frees them with its last copy.
-    return QImage(
-        lines->bits(), width, height, lines->bytesPerLine(), QImage::Format_RGB32,
-        [](void *image) { delete static_cast<QImage *>(image); }, lines);
+    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
+    const int imageStrides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
+    sws_scale(m_pConverter, m_pScaled->data, m_pScaled->linesize, 0, paddedHeight, planes,
+              imageStrides);
+    return image;
 }
 
 bool QLumoVideoDecoder::scaledFrame(int width, int height, AVPixelFormat format)
@@ -191,7 +271,7 @@ bool QLumoVideoDecoder::scaledFrame(int width, int height, AVPixelFormat format)
         av_frame_free(&m_pScaled);
         return false;
     }
-    // The padding columns are converted too: they hold black, not whatever memory held.
+    // The padding is converted too: it holds black, not whatever memory held.
     ptrdiff_t linesizes[4] = {};
     for (int plane = 0; plane < 4; ++plane)
         linesizes[plane] = m_pScaled->linesize[plane];

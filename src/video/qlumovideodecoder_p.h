@@ -16,6 +16,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 extern "C" {
 #include <libavutil/pixfmt.h>
 }
@@ -37,10 +39,11 @@ public:
     QLumoVideoDecoder(const QLumoVideoDecoder &) = delete;
     QLumoVideoDecoder &operator=(const QLumoVideoDecoder &) = delete;
 
-    // Opens the input and its best video stream. Returns 0, or an AVERROR with the reason in
-    // *error (text without the URL).
-    int open(const QString &url, bool rtspOverUdp, int (*interrupt)(void *), void *opaque,
-             QString *error);
+    // Opens the input and its best video stream, the decoder leaving out the deblocking filter
+    // on non-reference pictures when deblockingReduced is set. Returns 0, or an AVERROR with the
+    // reason in *error (text without the URL).
+    int open(const QString &url, bool rtspOverUdp, bool deblockingReduced, int (*interrupt)(void *),
+             void *opaque, QString *error);
     // Whether the input has a known duration (a recording), rather than being live.
     bool isFinite() const;
     // Decodes the next picture into frame(). Returns 0, AVERROR_EOF at the end of the input, or
@@ -58,6 +61,8 @@ public:
     static QString errorText(int error);
 
 private:
+    class FrameBuffers;
+
     // The picture scaled to the cell, in its own format, width columns wide with padding.
     bool scaledFrame(int width, int height, AVPixelFormat format);
 
@@ -68,6 +73,8 @@ private:
     SwsContext *m_pScaler = nullptr;
     SwsContext *m_pConverter = nullptr;
     AVFrame *m_pScaled = nullptr;
+    // Shared with the images handed out, which give their buffers back when the last copy goes.
+    std::shared_ptr<FrameBuffers> m_pBuffers;
     int m_nStream = -1;
     bool m_bDraining = false;
 };

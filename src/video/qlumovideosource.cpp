@@ -199,7 +199,8 @@ void QLumoVideoSourcePrivate::run(Settings settings, quint64 generation)
         m_bWatchStall = false;
         m_bStalled = false;
         m_timeDeadline = Clock::now() + OpenTimeout;
-        int result = decoder.open(settings.url, settings.rtspOverUdp, &interrupt, this, &reason);
+        int result = decoder.open(settings.url, settings.rtspOverUdp, settings.deblockingReduced,
+                                  &interrupt, this, &reason);
         if (m_bStop)
             return;
         if (result < 0) {
@@ -328,6 +329,16 @@ bool QLumoVideoSource::isLooping() const
     return d->m_bLooping;
 }
 
+void QLumoVideoSource::setDeblockingReduced(bool reduced)
+{
+    d->m_bDeblockingReduced = reduced;
+}
+
+bool QLumoVideoSource::isDeblockingReduced() const
+{
+    return d->m_bDeblockingReduced;
+}
+
 void QLumoVideoSource::setFrameSize(const QSize &size)
 {
     const std::lock_guard<std::mutex> lock(d->m_mutex);
@@ -407,6 +418,7 @@ void QLumoVideoSource::start()
         settings.rtspOverUdp =
             d->m_eTransport == UdpTransport && QLumoVideoUrl::isRtsp(d->m_strUrl);
         settings.looping = d->m_bLooping;
+        settings.deblockingReduced = d->m_bDeblockingReduced;
         settings.maximumReconnectDelay = d->m_nMaximumReconnectDelay;
         d->m_thread =
             std::thread(&QLumoVideoSourcePrivate::run, d.get(), settings, d->m_nGeneration);

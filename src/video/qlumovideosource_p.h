@@ -55,6 +55,7 @@ public:
         QString url;
         bool rtspOverUdp = false;
         bool looping = false;
+        bool deblockingReduced = false;
         int maximumReconnectDelay = 8000;
     };
 
@@ -80,6 +81,7 @@ public:
     QString m_strUrl;
     QLumoVideoSource::RtspTransport m_eTransport = QLumoVideoSource::TcpTransport;
     bool m_bLooping = false;
+    bool m_bDeblockingReduced = false;
     int m_nMaximumReconnectDelay = 8000;
     QLumoVideoSource::State m_eState = QLumoVideoSource::Stopped;
     QString m_strError;

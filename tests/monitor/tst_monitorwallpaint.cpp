@@ -262,6 +262,8 @@ private Q_SLOTS:
     void swapKeepsNativeWindowsMapped();
     void swapRepaintsAsTheWholeWall_data();
     void swapRepaintsAsTheWholeWall();
+    void swapPlacesAsTheWholeLayout_data();
+    void swapPlacesAsTheWholeLayout();
 };
 
 void tst_MonitorWallPaint::paintsAsTheWholeGrid_data()
@@ -416,6 +418,64 @@ void tst_MonitorWallPaint::swapRepaintsAsTheWholeWall()
         wall.screen()->grabWindow(wall.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), wall.size() * wall.devicePixelRatioF());
     QCOMPARE(shown, grabbed(&wall));
+}
+
+void tst_MonitorWallPaint::swapPlacesAsTheWholeLayout_data()
+{
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QSize>("fromMinimum");
+    QTest::addColumn<int>("borderWidth");
+
+    const QList<QRect> sixteen = { QRect(0, 0, 1, 1), QRect(1, 0, 1, 1), QRect(2, 0, 1, 1),
+                                   QRect(3, 0, 1, 1), QRect(0, 1, 1, 1), QRect(1, 1, 1, 1),
+                                   QRect(2, 1, 1, 1), QRect(3, 1, 1, 1) };
+    const QList<QRect> oneLarge = { QRect(0, 0, 2, 2), QRect(2, 0, 1, 1), QRect(2, 1, 1, 1),
+                                    QRect(0, 2, 1, 1), QRect(1, 2, 1, 1), QRect(2, 2, 1, 1) };
+    const QList<QRect> twoLarge = { QRect(0, 0, 2, 2), QRect(2, 0, 2, 2), QRect(0, 2, 1, 1),
+                                    QRect(1, 2, 1, 1), QRect(2, 2, 1, 1), QRect(3, 2, 1, 1) };
+    QTest::newRow("alike neighbours") << sixteen << 1 << 6 << QSize() << 1;
+    QTest::newRow("large cell onto a small one") << oneLarge << 0 << 4 << QSize() << 3;
+    QTest::newRow("two large cells") << twoLarge << 0 << 1 << QSize() << 1;
+    QTest::newRow("large cell onto a small one of two large") << twoLarge << 1 << 4 << QSize() << 2;
+    // A cell wider and taller than its share: the grid's rows and columns follow it.
+    QTest::newRow("a cell that needs more room") << sixteen << 1 << 6 << QSize(150, 120) << 1;
+    QTest::newRow("the large cell needs more room") << oneLarge << 0 << 5 << QSize(330, 250) << 1;
+    QTest::newRow("negative border") << sixteen << 0 << 7 << QSize() << -1;
+}
+
+// A swap moves the cells exactly where laying the whole grid out again puts them.
+void tst_MonitorWallPaint::swapPlacesAsTheWholeLayout()
+{
+    QFETCH(QList<QRect>, rects);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QSize, fromMinimum);
+    QFETCH(int, borderWidth);
+
+    Wall wall(16);
+    wall.resize(403, 303);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    wall.setBorderWidth(borderWidth);
+    wall.setWidgetGridRects(rects);
+    const QList<QWidget *> cells = wall.visibleWidgets();
+    if (fromMinimum.isValid())
+        cells.at(from)->setMinimumSize(fromMinimum);
+    QCoreApplication::processEvents();
+
+    dragSwap(&wall, cells.at(from)->geometry().center(), cells.at(to)->geometry().center());
+    QCOMPARE(wall.visibleWidgets().at(to), cells.at(from));
+    QList<QRect> swapped;
+    for (QWidget *cell : wall.visibleWidgets())
+        swapped.append(cell->geometry());
+
+    wall.setWidgetGridRects(rects);
+    QList<QRect> laidOut;
+    for (QWidget *cell : wall.visibleWidgets())
+        laidOut.append(cell->geometry());
+    QCOMPARE(swapped, laidOut);
 }
 
 #include "tst_monitorwallpaint.moc"

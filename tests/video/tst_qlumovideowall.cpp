@@ -82,9 +82,10 @@ void tst_QLumoVideoWall::clipPlaysIntoACell()
     QCOMPARE(widget.source()->decodedFrames(), qint64(VideoClips::clipFrames));
     QCOMPARE(widget.source()->deliveredFrames() + widget.source()->droppedFrames(),
              qint64(VideoClips::clipFrames));
-    // Stale frames are dropped only while the GUI thread is busy: most arrive even on a loaded
-    // machine (the benchmark measures the share on an idle one).
-    QVERIFY2(widget.source()->deliveredFrames() >= VideoClips::clipFrames / 2,
+    // Stale frames are dropped only while the GUI thread is busy, which it is on a machine
+    // loaded by a parallel test suite (as few as 20 of 50 arrived then); a fault that drops them
+    // regardless leaves one or two. The benchmark measures the share on an idle machine.
+    QVERIFY2(widget.source()->deliveredFrames() >= VideoClips::clipFrames / 5,
              qPrintable(QString::number(widget.source()->deliveredFrames())));
 
     widget.hide();
