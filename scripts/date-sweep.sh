@@ -51,15 +51,24 @@ for test in json.load(sys.stdin)["tests"]:
 
 # run_one <instant> <zone> <name> <workdir> <command>: prints "ok <name>" or the test's output.
 run_one() {
-    local instant=$1 zone=$2 name=$3 workdir=$4 command=$5 log status
-    log=$(cd "$workdir" && TZ="$zone" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 DONT_FAKE_MONOTONIC=1 \
-        timeout 300 faketime -m -f "@$instant" bash -c "$command" 2>&1)
-    status=$?
+    local instant=$1 zone=$2 name=$3 workdir=$4 command=$5 log status details
+    # A run in which the test never started failed in the wrapper, not in the test: it is
+    # tried once more.
+    for _ in 1 2; do
+        log=$(cd "$workdir" && TZ="$zone" \
+            FAKETIME_DONT_FAKE_MONOTONIC=1 DONT_FAKE_MONOTONIC=1 \
+            timeout 300 faketime -m -f "@$instant" bash -c "$command" 2>&1)
+        status=$?
+        if [ "$status" -eq 0 ] || grep -q '^\*\*\*\*\*\*\*\*\* Start testing' <<<"$log"; then
+            break
+        fi
+    done
     if [ "$status" -eq 0 ]; then
         echo "ok   $name"
     else
-        printf 'FAIL %s (exit %s)\n%s\n' "$name" "$status" "$(grep -E '^(FAIL|   |QFATAL)' <<<"$log" | head -n 40)"
+        details=$(grep -E '^(FAIL|   |QFATAL)' <<<"$log" | head -n 40)
+        [ -n "$details" ] || details=$(tail -n 40 <<<"$log")
+        printf 'FAIL %s (exit %s)\n%s\n' "$name" "$status" "$details"
     fi
 }
 export -f run_one
